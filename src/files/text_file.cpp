@@ -1,0 +1,234 @@
+#include "text_file.h"
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "file_errors.h"
+
+namespace fs = std::filesystem;
+
+namespace brevane::files {
+namespace {
+
+// The error number for errno after a failed call on file.
+int lastError(const fs::path& file) {
+    const int code = errno;
+    return errorNumberFor(std::error_code(code, std::generic_category()), file);
+}
+
+// Closes a descriptor on every way out of a function.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now; false when the close reported an error (a delayed write
+    // that failed shows up here).
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+        if (lower(static_cast<unsigned char>(a[i])) != lower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+// The entry of directory whose name equals leaf but for letter case; when
+// several do, the first in name order, so the choice never changes.
+std::string caseInsensitiveMatch(const fs::path& directory, const std::string& leaf) {
+    std::error_code error;
+    fs::directory_iterator entries(directory.empty() ? fs::path(".") : directory, error);
+    std::string best;
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        const std::string candidate = entries->path().filename().string();
+        if (sameLetters(candidate, leaf) && (best.empty() || candidate < best)) best = candidate;
+    }
+    return best;
+}
+
+std::string withLineEnds(const std::vector<std::string>& lines) {
+    std::string content;
+    for (const std::string& line : lines)
+        content += line + "\r\n";
+    return content;
+}
+
+int writeAll(int fd, const std::string& content, const fs::path& file) {
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t written = ::write(fd, content.data() + done, content.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return lastError(file);
+        if (written == 0) return DiskFull;
+        done += static_cast<std::size_t>(written);
+    }
+    return NoError;
+}
+
+// Creates a new, empty temporary file beside file. Returns the descriptor,
+// or -1 with error set.
+int createTemporary(const fs::path& file, fs::path& temporary, int& error) {
+    static std::atomic<unsigned> counter{0};
+    const fs::path directory = file.parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = ".brevane-" + std::to_string(::getpid()) + "-" +
+                                 std::to_string(counter.fetch_add(1)) + ".tmp";
+        temporary = directory.empty() ? fs::path(name) : directory / name;
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) {
+            error = lastError(temporary);
+            return -1;
+        }
+    }
+    error = AccessError;
+    return -1;
+}
+
+// Writes content to fd and makes sure it reached the disk.
+int writeAndFlush(Descriptor& fd, const std::string& content, const fs::path& file) {
+    int result = writeAll(fd.get(), content, file);
+    if (result == NoError && ::fsync(fd.get()) != 0) result = lastError(file);
+    if (!fd.close() && result == NoError) result = lastError(file);
+    return result;
+}
+
+// Opens file for appending, creating it when missing. Returns the
+// descriptor or -1 with error set; created tells whether it is new.
+int openForAppend(const fs::path& file, bool& created, int& error) {
+    // Not blocking: a pipe without a reader fails at once instead of waiting.
+    const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK;
+    int fd = ::open(file.c_str(), flags | O_CREAT | O_EXCL, 0666);
+    created = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = ::open(file.c_str(), flags);
+    if (fd < 0) error = lastError(file);
+    return fd;
+}
+
+} // namespace
+
+fs::path resolveName(const fs::path& directory, const std::string& name) {
+    std::string portable = name;
+    for (char& c : portable)
+        if (c == '\\') c = '/';
+    const fs::path exact = directory.empty() ? fs::path(portable) : directory / portable;
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(exact, error))) return exact;
+    const std::string leaf = exact.filename().string();
+    if (leaf.empty()) return exact;
+    const std::string match = caseInsensitiveMatch(exact.parent_path(), leaf);
+    if (match.empty()) return exact;
+    return exact.parent_path().empty() ? fs::path(match) : exact.parent_path() / match;
+}
+
+int readWholeFile(const fs::path& file, std::string& content) {
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) return lastError(file);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return lastError(file);
+    if (!S_ISREG(info.st_mode)) return AccessError;
+    if (static_cast<std::uintmax_t>(info.st_size) > MaximumFileSize) return FileTooLarge;
+    std::string data;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return lastError(file);
+        if (got == 0) break;
+        data.append(buffer, static_cast<std::size_t>(got));
+        // The file may have grown since it was measured.
+        if (data.size() > MaximumFileSize) return FileTooLarge;
+    }
+    content = std::move(data);
+    return NoError;
+}
+
+std::vector<std::string> splitLines(const std::string& content) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        std::size_t length = end - start;
+        if (length > 0 && end < content.size() && content[end - 1] == '\r') --length;
+        lines.push_back(content.substr(start, length));
+        start = end + 1;
+    }
+    return lines;
+}
+
+int readLines(const fs::path& file, std::vector<std::string>& lines) {
+    std::string content;
+    const int result = readWholeFile(file, content);
+    if (result == NoError) lines = splitLines(content);
+    return result;
+}
+
+int writeWholeFile(const fs::path& file, const std::vector<std::string>& lines) {
+    fs::path temporary;
+    int result = NoError;
+    Descriptor fd(createTemporary(file, temporary, result));
+    if (fd.get() < 0) return result;
+    result = writeAndFlush(fd, withLineEnds(lines), temporary);
+    if (result == NoError) {
+        std::error_code error;
+        fs::rename(temporary, file, error);
+        if (error) result = errorNumberFor(error, file);
+    }
+    if (result != NoError) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+    }
+    return result;
+}
+
+int appendLines(const fs::path& file, const std::vector<std::string>& lines) {
+    bool created = false;
+    int result = NoError;
+    Descriptor fd(openForAppend(file, created, result));
+    if (fd.get() < 0) return result;
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return lastError(file);
+    if (!S_ISREG(info.st_mode)) return AccessError;
+    result = writeAll(fd.get(), withLineEnds(lines), file);
+    if (result != NoError) {
+        // Take back the part of the record that was written; the write's
+        // error is the one to report.
+        const int ignored = ::ftruncate(fd.get(), info.st_size);
+        (void)ignored;
+    }
+    if (!fd.close() && result == NoError) result = lastError(file);
+    if (result != NoError && created) ::unlink(file.c_str());
+    return result;
+}
+
+bool fileExists(const fs::path& file) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(file, error));
+}
+
+int deleteFile(const fs::path& file) {
+    if (::unlink(file.c_str()) != 0) return lastError(file);
+    return NoError;
+}
+
+} // namespace brevane::files

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace brevane::files {
+
+// Data files of this program are small; a file larger than this is not
+// one of them and is refused instead of being read into memory.
+inline constexpr std::uintmax_t MaximumFileSize = 16 * 1024 * 1024;
+
+// The file a name means in a directory. A '\' in the name is taken as a
+// separator, like '/'. When the name does not exist exactly, a file whose
+// name differs only in letter case is used (names ignore case).
+std::filesystem::path resolveName(const std::filesystem::path& directory, const std::string& name);
+
+// Reads a whole file as bytes; content is replaced only when that worked.
+// Anything but a regular file (a directory, a device, a pipe) is refused
+// with AccessError, so a read never waits. Returns 0 or the error number.
+int readWholeFile(const std::filesystem::path& file, std::string& content);
+
+// Splits text into lines: CR LF and LF alone both end a line; a last line
+// without an end counts as a line.
+std::vector<std::string> splitLines(const std::string& content);
+
+// Reads a file as lines. Returns 0 or the error number.
+int readLines(const std::filesystem::path& file, std::vector<std::string>& lines);
+
+// Writes lines, each ended by CR LF, to a temporary file in the same
+// directory and renames it over the old file, so a failed write never
+// leaves a half file or loses the old one. Returns 0 or the error number.
+int writeWholeFile(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+// Appends lines, each ended by CR LF, in one write; a failed write is cut
+// off again, so the file keeps only whole records. Returns 0 or the error
+// number.
+int appendLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+// True when anything (a file, a directory, a link) holds that name.
+bool fileExists(const std::filesystem::path& file);
+
+// Removes a file, never a directory. Returns 0 or the error number.
+int deleteFile(const std::filesystem::path& file);
+
+} // namespace brevane::files

@@ -1,0 +1,18 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+namespace brevane {
+
+// Month abbreviations of date-time groups and times of receipt, months 1-12.
+inline constexpr std::array<std::string_view, 12> MonthAbbreviations = {
+    "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+static_assert(MonthAbbreviations.size() == 12);
+
+// The abbreviation of month 1-12; empty for any other number.
+inline std::string_view monthAbbreviation(int month) {
+    if (month < 1 || month > 12) return {};
+    return MonthAbbreviations[static_cast<std::size_t>(month - 1)];
+}
+
+} // namespace brevane

@@ -1,0 +1,74 @@
+#pragma once
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/interfaces.h"
+
+namespace brevane {
+
+// Thrown by the headless keyboard when its script is used up: the run
+// ends there, and the test harness catches it.
+struct ScriptEnded : std::runtime_error {
+    ScriptEnded() : std::runtime_error("key script used up") {}
+};
+
+// The test platform: scripted keys, a clock set by the test whose pauses
+// are recorded and take no time, recorded tunes, beeps and printer bytes,
+// and the last screen shown.
+class HeadlessPlatform : public Display, public Keyboard, public Clock, public Speaker, public PrinterPort {
+  public:
+    HeadlessPlatform();
+
+    Platform platform() { return Platform{*this, *this, *this, *this, *this}; }
+
+    // Keys
+    void type(std::string_view script);
+    Key readKey() override;
+    bool keyWaiting() override { return !pending_.empty(); }
+    std::size_t keysLeft() const { return pending_.size(); }
+
+    // Display
+    void show(const ScreenImage& image) override;
+    const ScreenImage& screen() const { return shown_; }
+    // The screen as it stood each time the program waited for a key.
+    const std::vector<ScreenImage>& screensAtKeyWaits() const { return atKeyWaits_; }
+
+    // Clock
+    void setNow(const DateTime& now) { now_ = now; }
+    DateTime now() override { return now_; }
+    void pause(int seconds) override;
+    const std::vector<int>& pauses() const { return pauses_; }
+    // The screen as it stood at each pause.
+    const std::vector<ScreenImage>& screensAtPauses() const { return atPauses_; }
+
+    // Speaker
+    void playTune(const std::vector<Note>& notes) override { tunes_.push_back(notes); }
+    void beep() override { ++beeps_; }
+    const std::vector<std::vector<Note>>& tunes() const { return tunes_; }
+    int beeps() const { return beeps_; }
+
+    // Printer
+    bool send(const std::string& bytes) override;
+    void endJob() override { ++printJobs_; }
+    const std::string& printed() const { return printed_; }
+    int printJobs() const { return printJobs_; }
+    void setPrinterOffline(bool offline) { printerOffline_ = offline; }
+
+  private:
+    std::deque<Key> pending_;
+    ScreenImage shown_;
+    std::vector<ScreenImage> atKeyWaits_;
+    DateTime now_{2026, 12, 22, 14, 30};
+    std::vector<int> pauses_;
+    std::vector<ScreenImage> atPauses_;
+    std::vector<std::vector<Note>> tunes_;
+    int beeps_ = 0;
+    std::string printed_;
+    int printJobs_ = 0;
+    bool printerOffline_ = false;
+};
+
+} // namespace brevane

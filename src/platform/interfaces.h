@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "key.h"
+#include "screen_image.h"
+
+namespace brevane {
+
+class Display {
+  public:
+    virtual ~Display() = default;
+    // Shows the screen as it now stands; called whenever the program waits.
+    virtual void show(const ScreenImage& image) = 0;
+};
+
+class Keyboard {
+  public:
+    virtual ~Keyboard() = default;
+    // Waits for a key and returns it, without echo.
+    virtual Key readKey() = 0;
+    // True when a key is waiting to be read.
+    virtual bool keyWaiting() = 0;
+};
+
+struct DateTime {
+    int year = 2000; // four digits
+    int month = 1;   // 1-12
+    int day = 1;     // 1-31
+    int hour = 0;    // 0-23
+    int minute = 0;  // 0-59
+};
+
+class Clock {
+  public:
+    virtual ~Clock() = default;
+    virtual DateTime now() = 0;
+    virtual void pause(int seconds) = 0;
+};
+
+struct Note {
+    double frequency = 0; // Hz
+    double seconds = 0;   // how long the note sounds
+    double rest = 0;      // silence after it
+};
+
+class Speaker {
+  public:
+    virtual ~Speaker() = default;
+    // Plays a tune in the background; the program goes on at once.
+    virtual void playTune(const std::vector<Note>& notes) = 0;
+    virtual void beep() = 0;
+};
+
+class PrinterPort {
+  public:
+    virtual ~PrinterPort() = default;
+    // Sends bytes of the printer channel; false when the printer cannot be reached.
+    virtual bool send(const std::string& bytes) = 0;
+    // Ends one print job (a visit of the print menu).
+    virtual void endJob() = 0;
+};
+
+// The outside world as the program sees it.
+struct Platform {
+    Display& display;
+    Keyboard& keyboard;
+    Clock& clock;
+    Speaker& speaker;
+    PrinterPort& printer;
+};
+
+} // namespace brevane

@@ -1,0 +1,87 @@
+#include "console.h"
+
+#include <algorithm>
+
+namespace brevane {
+
+void Console::setColour(int foreground, int background) {
+    attribute_ = textAttribute(foreground, background);
+}
+
+void Console::moveCursor(int row, int column) {
+    screen_.image().cursorRow = std::clamp(row, 1, ScreenRows);
+    screen_.image().cursorColumn = std::clamp(column, 1, ScreenColumns);
+}
+
+void Console::scrollUp() {
+    auto& cells = screen_.image().cells;
+    std::move(cells.begin() + 1, cells.end(), cells.begin());
+    cells.back().fill(Cell{' ', static_cast<std::uint8_t>(attribute_)});
+}
+
+void Console::newLine() {
+    ScreenImage& image = screen_.image();
+    image.cursorColumn = 1;
+    if (image.cursorRow >= ScreenRows)
+        scrollUp();
+    else
+        ++image.cursorRow;
+}
+
+void Console::advance() {
+    if (screen_.image().cursorColumn >= ScreenColumns)
+        newLine();
+    else
+        ++screen_.image().cursorColumn;
+}
+
+void Console::write(std::string_view text) {
+    for (char c : text) {
+        ScreenImage& image = screen_.image();
+        Cell& target = image.cells[image.cursorRow - 1][image.cursorColumn - 1];
+        target.character = static_cast<std::uint8_t>(c);
+        target.attribute = static_cast<std::uint8_t>(attribute_);
+        advance();
+    }
+}
+
+void Console::writeBlanks(int count) {
+    for (int i = 0; i < count; ++i) write(" ");
+}
+
+void Console::cursorLeft() {
+    ScreenImage& image = screen_.image();
+    if (image.cursorColumn > 1) {
+        --image.cursorColumn;
+    } else if (image.cursorRow > 1) {
+        --image.cursorRow;
+        image.cursorColumn = ScreenColumns;
+    }
+}
+
+void Console::tab(int column) {
+    column = std::clamp(column, 1, ScreenColumns);
+    if (cursorColumn() > column) newLine();
+    screen_.image().cursorColumn = column;
+}
+
+void Console::clearScreen() {
+    for (auto& row : screen_.image().cells) row.fill(Cell{' ', static_cast<std::uint8_t>(attribute_)});
+    moveCursor(1, 1);
+}
+
+Key Console::waitForKey() {
+    for (;;) {
+        platform_.display.show(screen_.image());
+        Key key = platform_.keyboard.readKey();
+        if (keyHook_ && keyHook_(key)) continue;
+        return key;
+    }
+}
+
+void Console::pause(int seconds) {
+    platform_.display.show(screen_.image());
+    if (seconds > 0) platform_.clock.pause(seconds);
+}
+
+} // namespace brevane

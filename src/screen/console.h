@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <string_view>
+
+#include "cell_screen.h"
+#include "platform/interfaces.h"
+
+namespace brevane {
+
+// Output at the cursor, and the program's one wait for a key and one
+// pause. Both waits first hand the screen to the display, so a whole step
+// appears at once.
+class Console {
+  public:
+    // A hook sees every key before the reader does; it returns true when it
+    // has taken the key (the F1/F2 actions), and the wait goes on.
+    using KeyHook = std::function<bool(const Key&)>;
+
+    Console(CellScreen& screen, Platform& platform) : screen_(screen), platform_(platform) {}
+
+    void setColour(int foreground, int background);
+    int attribute() const { return attribute_; }
+    void moveCursor(int row, int column);
+    void showCursor() { screen_.image().cursorVisible = true; }
+    void hideCursor() { screen_.image().cursorVisible = false; }
+    int cursorRow() const { return screen_.image().cursorRow; }
+    int cursorColumn() const { return screen_.image().cursorColumn; }
+
+    // Writes at the cursor in the current colours; the cursor wraps to the
+    // next row after column 80 and the screen scrolls below row 25.
+    void write(std::string_view text);
+    void writeBlanks(int count);
+    void newLine();
+    void cursorLeft();
+    // Moves to column c of this row, or of the next row when already past it.
+    void tab(int column);
+    void clearScreen();
+
+    Key waitForKey();
+    bool keyWaiting() { return platform_.keyboard.keyWaiting(); }
+    void pause(int seconds);
+    void setKeyHook(KeyHook hook) { keyHook_ = std::move(hook); }
+
+  private:
+    void advance();
+    void scrollUp();
+
+    CellScreen& screen_;
+    Platform& platform_;
+    int attribute_ = 7;
+    KeyHook keyHook_;
+};
+
+} // namespace brevane

@@ -1,0 +1,185 @@
+#include "field_input.h"
+
+#include "platform/text_positions.h"
+
+namespace brevane {
+
+namespace {
+constexpr int DoubleQuote = 34;
+constexpr int SetupKind = 4;
+} // namespace
+
+bool isAllDigits(std::string_view text) {
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+int FieldInput::fieldColumn(int maximumLength) {
+    return static_cast<int>(text::roundHalfEven(39.0 - maximumLength / 2.0));
+}
+
+// A double quote never reaches a stored field: the data files cannot
+// carry one, so the key is refused like any other unwanted key.
+bool FieldInput::acceptsKey(const Key& key, char& accepted) const {
+    int code = key.code;
+    if (key.isExtended() || code == DoubleQuote) return false;
+    if (state_.marsgramKind == SetupKind) {
+        if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
+        if (code < 32 || code > 97) return false;
+    } else if (code < 32 || code > 126) {
+        return false;
+    }
+    accepted = static_cast<char>(code);
+    return true;
+}
+
+void FieldInput::eraseLastCharacter() {
+    console_.cursorLeft();
+    console_.write(" ");
+    console_.cursorLeft();
+}
+
+void FieldInput::readKeyLine() {
+    state_.inputLine.clear();
+    for (;;) {
+        Key key = console_.waitForKey();
+        if (key == keys::ascii(keys::Escape)) {
+            state_.escapePressed = 1;
+            return;
+        }
+        if (key == keys::ascii(keys::Enter)) return;
+        if (key == keys::ascii(keys::Backspace)) {
+            if (!state_.inputLine.empty()) {
+                state_.inputLine.pop_back();
+                eraseLastCharacter();
+            }
+            continue;
+        }
+        char accepted = 0;
+        if (acceptsKey(key, accepted)) {
+            state_.inputLine += accepted;
+            console_.write(std::string(1, accepted));
+        }
+    }
+}
+
+void FieldInput::askText(int maximumLength) {
+    state_.windowLineCount = 1;
+    messages_.usePromptArea();
+    std::string tooLong = "Line longer than " + std::to_string(maximumLength) + " characters!  Re-enter.";
+    state_.windowLines[0] = tooLong;
+    for (;;) {
+        messages_.clearArea();
+        WindowGeometry g = messages_.sizeWindowToLines();
+        int top = state_.areaTop + 2;
+        windows_.openWindow(top, g.left, g.height, g.width, config_.alphaQuestionWindowColor, 1, 0, 0);
+        windows_.printCentredInWindow(1, state_.windowLines[1]);
+        int inputRow = top + g.height + 2;
+        int column = fieldColumn(maximumLength);
+        console_.moveCursor(inputRow, column);
+        console_.write("*");
+        console_.moveCursor(inputRow, column + maximumLength + 1);
+        console_.write("*");
+        console_.moveCursor(inputRow, column + 1);
+        console_.showCursor();
+        readKeyLine();
+        if (state_.escapePressed == 1) {
+            windows_.closeWindow();
+            return;
+        }
+        if (static_cast<long>(state_.inputLine.size()) > maximumLength) {
+            state_.windowLines[0] = tooLong;
+            messages_.showWarning();
+            windows_.closeWindow();
+            continue;
+        }
+        windows_.closeWindow();
+        return;
+    }
+}
+
+void FieldInput::askNumber() {
+    messages_.saveCursor();
+    state_.inputLine.clear();
+    for (;;) {
+        Key key = console_.waitForKey();
+        if (key == keys::ascii(keys::Escape)) {
+            state_.escapePressed = 1;
+            state_.choiceNumber = 0;
+            return;
+        }
+        if (key == keys::ascii(keys::Backspace) && !state_.inputLine.empty()) {
+            eraseLastCharacter();
+            state_.inputLine.pop_back();
+            continue;
+        }
+        if (key == keys::ascii(keys::Enter)) {
+            if (state_.inputLine.empty()) state_.inputLine = "0";
+            // Leading zeros are dropped first, so a long answer of digits
+            // cannot overflow; more than five digits is out of any range.
+            std::string digits = text::trimLeft(state_.inputLine);
+            std::size_t firstNonZero = digits.find_first_not_of('0');
+            digits = firstNonZero == std::string::npos ? "0" : digits.substr(firstNonZero);
+            long value = digits.size() > 5 ? 100000 : std::stol(digits);
+            if (value >= 0 && value <= state_.choiceLimit) {
+                state_.choiceNumber = static_cast<int>(value);
+                return;
+            }
+            eraseTypedInput();
+            continue;
+        }
+        if (!key.isExtended() && key.code >= '0' && key.code <= '9') {
+            state_.inputLine += static_cast<char>(key.code);
+            console_.write(std::string(1, static_cast<char>(key.code)));
+        }
+    }
+}
+
+void FieldInput::eraseTypedInput() {
+    console_.moveCursor(state_.savedCursorRow, state_.savedCursorColumn);
+    console_.hideCursor();
+    console_.writeBlanks(static_cast<int>(state_.inputLine.size()));
+    state_.inputLine.clear();
+    console_.moveCursor(state_.savedCursorRow, state_.savedCursorColumn);
+    console_.showCursor();
+}
+
+void FieldInput::askYesNo(const std::string& question) {
+    std::string text = question.empty() ? "Is this correct?" : question;
+    for (;;) {
+        state_.yesNoAnswer = 0;
+        messages_.usePromptArea();
+        int column = static_cast<int>(text::roundHalfEven(40.0 - (text.size() + 2) / 2.0));
+        console_.moveCursor(state_.areaTop + 9, column);
+        console_.showCursor();
+        console_.write(text + " ");
+        Key key = console_.waitForKey();
+        if (key == keys::ascii(keys::Escape)) {
+            state_.escapePressed = 1;
+            return;
+        }
+        if (key == keys::ascii('Y') || key == keys::ascii('y')) {
+            state_.yesNoAnswer = 1;
+            return;
+        }
+        if (key == keys::ascii('N') || key == keys::ascii('n')) {
+            state_.yesNoAnswer = 2;
+            return;
+        }
+    }
+}
+
+void FieldInput::askNumericChoice() {
+    state_.windowLineCount = 1;
+    WindowGeometry g = messages_.sizeWindowToLines();
+    windows_.openWindow(state_.areaTop + 2, g.left, 3, g.width, config_.numericQuestionWindowColor, 1, 0, 0);
+    windows_.printCentredInWindow(1, state_.windowLines[1]);
+    console_.moveCursor(g.height + state_.areaTop + 3, 32);
+    console_.showCursor();
+    console_.write("Enter Choice: ");
+    askNumber();
+    windows_.closeWindow();
+}
+
+} // namespace brevane

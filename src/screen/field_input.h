@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "console.h"
+#include "message_windows.h"
+#include "setup/configuration.h"
+#include "shared_state.h"
+#include "window_stack.h"
+
+namespace brevane {
+
+// True when every character is a digit 0-9; true for an empty text.
+bool isAllDigits(std::string_view text);
+
+// The key-by-key answers: a line reader, a bounded text question, a
+// numeric choice and a single-key yes/no question. Results come back in
+// the shared state (inputLine, choiceNumber, yesNoAnswer, escapePressed).
+class FieldInput {
+  public:
+    FieldInput(Console& console, WindowStack& windows, MessageWindows& messages,
+               SharedState& state, const Configuration& config)
+        : console_(console), windows_(windows), messages_(messages), state_(state),
+          config_(config) {}
+
+    void readKeyLine();
+    void askText(int maximumLength);
+    void askNumber();
+    void askYesNo(const std::string& question = "");
+    void eraseTypedInput();
+    // The numeric question window "Enter Choice: " for windowLines element 1.
+    void askNumericChoice();
+
+    // Column of the field of askText for a maximum length.
+    static int fieldColumn(int maximumLength);
+
+  private:
+    bool acceptsKey(const Key& key, char& accepted) const;
+    void eraseLastCharacter();
+
+    Console& console_;
+    WindowStack& windows_;
+    MessageWindows& messages_;
+    SharedState& state_;
+    const Configuration& config_;
+};
+
+} // namespace brevane

@@ -1,0 +1,65 @@
+#include "menus.h"
+
+#include <algorithm>
+
+namespace brevane {
+
+namespace {
+enum class Move { None, Up, Down, Choose };
+
+// An extended key is reduced to its scan code, so the capital letters
+// H and K (72, 75) move the bar up and P and M (80, 77) move it down.
+Move moveFor(const Key& key) {
+    int c = key.isExtended() ? key.scan : key.code;
+    switch (c) {
+    case 72: case 75: case '-': case '8': case '4': return Move::Up;
+    case 80: case 77: case '+': case '2': case '6': return Move::Down;
+    case 13: return Move::Choose;
+    default: return Move::None;
+    }
+}
+} // namespace
+
+void Menus::pickFromMenu() {
+    messages_.usePromptArea();
+    WindowGeometry g = messages_.sizeWindowToLines();
+    MenuPlacement placement;
+    placement.top = state_.areaTop + 2;
+    placement.left = g.left;
+    placement.width = g.width;
+    placement.windowAttribute = config_.menuWindowColor;
+    runMenu(placement);
+    state_.menuTitle.clear();
+}
+
+void Menus::runMenu(const MenuPlacement& p) {
+    int count = std::clamp(state_.windowLineCount, 0, 7);
+    windows_.openWindow(p.top, p.left, count + 2, p.width, p.windowAttribute, p.frameStyle,
+                        p.shadowStyle, p.growFlag);
+    windows_.putWindowTitle(2, state_.menuTitle);
+    for (int i = 1; i <= count; ++i)
+        windows_.printCentredInWindow(i, state_.windowLines[static_cast<std::size_t>(i)]);
+    if (count == 0) count = 1;
+    if (state_.menuChoice < 1 || state_.menuChoice > count) state_.menuChoice = 1;
+    for (;;) {
+        int row = p.top + state_.menuChoice;
+        screen_.qattr(row, p.left + 1, 1, p.width - 2, p.highlightAttribute);
+        Key key = console_.waitForKey();
+        if (key == keys::ascii(keys::Escape)) {
+            state_.escapePressed = 1;
+            windows_.closeWindow();
+            return;
+        }
+        screen_.qattr(row, p.left + 1, 1, p.width - 2, windows_.top().attribute);
+        switch (moveFor(key)) {
+        case Move::Up: --state_.menuChoice; break;
+        case Move::Down: ++state_.menuChoice; break;
+        case Move::Choose: windows_.closeWindow(); return;
+        case Move::None: break;
+        }
+        if (state_.menuChoice > count) state_.menuChoice = 1;
+        if (state_.menuChoice < 1) state_.menuChoice = count;
+    }
+}
+
+} // namespace brevane

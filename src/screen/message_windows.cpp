@@ -1,0 +1,111 @@
+#include "message_windows.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/text_positions.h"
+
+namespace brevane {
+
+namespace {
+constexpr double MiddleC = 261.63, A2 = 220.0, D3 = 293.66;
+constexpr double Quarter = 60.0 / 180.0;
+
+Note sounding(double frequency, double length) {
+    return Note{frequency, length * 7.0 / 8.0, length / 8.0};
+}
+
+int lineCount(const SharedState& state) { return std::clamp(state.windowLineCount, 0, 7); }
+} // namespace
+
+std::vector<Note> warningTune() {
+    return {sounding(MiddleC, Quarter), sounding(MiddleC, Quarter), sounding(A2, Quarter),
+            sounding(D3, Quarter),      sounding(MiddleC, 2 * Quarter), sounding(A2, 2 * Quarter)};
+}
+
+void MessageWindows::usePromptArea() {
+    console_.setColour(config_.promptColor, 0);
+    state_.areaTop = 13;
+    state_.areaBottom = 24;
+    console_.moveCursor(13, 1);
+    console_.showCursor();
+}
+
+void MessageWindows::useTextArea() {
+    console_.setColour(config_.textColor, 0);
+    state_.areaTop = 1;
+    state_.areaBottom = 12;
+    console_.moveCursor(2, 1);
+}
+
+void MessageWindows::clearArea() {
+    console_.hideCursor();
+    for (int row = state_.areaTop; row <= state_.areaBottom; ++row) {
+        console_.moveCursor(row, 1);
+        console_.writeBlanks(80);
+    }
+    console_.moveCursor(state_.areaTop, 1);
+    console_.showCursor();
+}
+
+void MessageWindows::saveCursor() {
+    state_.savedCursorRow = console_.cursorRow();
+    state_.savedCursorColumn = console_.cursorColumn();
+}
+
+WindowGeometry MessageWindows::sizeWindowToLines() const {
+    std::size_t longest = state_.menuTitle.size();
+    for (int i = 1; i <= lineCount(state_); ++i)
+        longest = std::max(longest, state_.windowLines[static_cast<std::size_t>(i)].size());
+    WindowGeometry g;
+    g.width = 4 + static_cast<int>(std::min<std::size_t>(longest, 10000));
+    g.left = static_cast<int>(text::roundHalfEven(40.0 - g.width / 2.0));
+    g.height = lineCount(state_) + 2;
+    g.centredTop = static_cast<int>(text::roundHalfEven(
+        state_.areaTop + (state_.areaBottom - state_.areaTop) / 2.0 - g.height / 2.0));
+    return g;
+}
+
+void MessageWindows::showWarning() {
+    state_.windowLineCount = 1;
+    std::swap(state_.windowLines[0], state_.windowLines[1]);
+    WindowGeometry g = sizeWindowToLines();
+    if (g.left > 6) g.left -= 5;
+    windows_.openWindow(state_.areaTop + 1, g.left, 3, g.width, config_.warningWindowColor, 3, 2, 0);
+    windows_.putWindowTitle(1, "[ Warning! ]");
+    windows_.printCentredInWindow(1, state_.windowLines[1]);
+    std::swap(state_.windowLines[0], state_.windowLines[1]);
+    speaker_.playTune(warningTune());
+    console_.pause(displayPause(config_));
+    windows_.closeWindow();
+}
+
+void MessageWindows::warn(const std::string& message) {
+    state_.windowLines[0] = message;
+    showWarning();
+}
+
+void MessageWindows::showAndWaitForReturn() {
+    usePromptArea();
+    clearArea();
+    WindowGeometry g = sizeWindowToLines();
+    windows_.openWindow(g.centredTop, g.left, g.height, g.width, config_.infoWindowColor, 1, 2, 1);
+    for (int i = 1; i <= lineCount(state_); ++i)
+        windows_.printInWindow(i, 2, state_.windowLines[static_cast<std::size_t>(i)]);
+    console_.moveCursor(g.centredTop + g.height + 2, 32);
+    console_.showCursor();
+    console_.write("<CR> to continue ");
+    if (console_.waitForKey() == keys::ascii(keys::Escape)) state_.escapePressed = 1;
+}
+
+void MessageWindows::showInformation() {
+    state_.windowLineCount = 1;
+    WindowGeometry g = sizeWindowToLines();
+    windows_.openWindow(g.centredTop, g.left, g.height, g.width, config_.infoWindowColor, 1, 2, 0);
+    windows_.printCentredInWindow(1, state_.windowLines[1]);
+    console_.pause(displayPause(config_));
+    windows_.closeWindow();
+    clearArea();
+}
+
+} // namespace brevane

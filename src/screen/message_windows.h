@@ -1,0 +1,51 @@
+#pragma once
+#include <vector>
+
+#include "console.h"
+#include "platform/interfaces.h"
+#include "setup/configuration.h"
+#include "shared_state.h"
+#include "window_stack.h"
+
+namespace brevane {
+
+struct WindowGeometry {
+    int width = 0;
+    int left = 0;
+    int height = 0;
+    int centredTop = 0;
+};
+
+// The warning tune: "MB T180 O3 L4 C C O2 A O3 D L2 C L2 O2 A", each note
+// sounding for seven eighths of its length.
+std::vector<Note> warningTune();
+
+// The two screen areas (text rows 1-12, prompt rows 13-24) and the
+// standard warning, informational and "<CR> to continue" windows.
+class MessageWindows {
+  public:
+    MessageWindows(Console& console, WindowStack& windows, SharedState& state,
+                   const Configuration& config, Speaker& speaker)
+        : console_(console), windows_(windows), state_(state), config_(config), speaker_(speaker) {}
+
+    void usePromptArea();
+    void useTextArea();
+    void clearArea();
+    void saveCursor();
+    WindowGeometry sizeWindowToLines() const;
+
+    void showWarning();
+    void showAndWaitForReturn();
+    void showInformation();
+    // Puts the text into windowLines element 0 and shows the warning.
+    void warn(const std::string& message);
+
+  private:
+    Console& console_;
+    WindowStack& windows_;
+    SharedState& state_;
+    const Configuration& config_;
+    Speaker& speaker_;
+};
+
+} // namespace brevane

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "cell_screen.h"
+#include "console.h"
+
+namespace brevane {
+
+struct Window {
+    int top = 0;
+    int left = 0;
+    int height = 0;
+    int width = 0;
+    int attribute = 0;
+    int frameStyle = 0;
+    int shadowStyle = 0;
+    int saveOffset = 0;
+};
+
+// All pop-up boxes are windows on one stack. Opening saves the rectangle
+// the window (and its shadow) covers; closing the top window puts those
+// cells back, so closing always restores exactly what was there before.
+class WindowStack {
+  public:
+    WindowStack(CellScreen& screen, Console& console);
+
+    void openWindow(int top, int left, int height, int width, int attribute, int frameStyle,
+                    int shadowStyle, int growFlag);
+    void closeWindow();
+    void drawBox(int top, int left, int height, int width, int attribute, int frameStyle);
+    void putWindowTitle(int position, std::string_view text);
+    void printInWindow(int rowOffset, int columnOffset, std::string_view text);
+    void printCentredInWindow(int rowOffset, std::string_view text);
+
+    int windowCount() const { return windowCount_; }
+    // Record n (1-based) of the stack; record windowCount() + 1 holds the
+    // next window's save offset.
+    const Window& record(int n) const { return records_.at(static_cast<std::size_t>(n)); }
+    const Window& top() const { return record(windowCount_); }
+
+  private:
+    struct Rectangle {
+        int row, column, rows, columns;
+    };
+    static Rectangle savedRectangle(const Window& w);
+    Window& recordAt(int n);
+    void drawGrowing(const Window& w);
+    void drawShadow(const Window& w);
+
+    CellScreen& screen_;
+    Console& console_;
+    int windowCount_ = 0;
+    std::vector<Window> records_;
+    // Cells saved under the open windows, used like a stack. It grows when
+    // a window needs more room than the 8001 cells it starts with.
+    std::vector<std::uint16_t> screenSaveStore_;
+};
+
+} // namespace brevane

@@ -1,0 +1,28 @@
+#pragma once
+#include "keyboard_run.h"
+#include "message/marsgram.h"
+#include "screen/ui.h"
+
+namespace brevane {
+
+// The main menu loop: each choice runs one flow to its end and comes back,
+// until the operator chooses Exit.
+class MainMenu {
+  public:
+    MainMenu(Ui& ui, SharedState& state, Marsgram& marsgram, KeyboardRun& keyboardRun)
+        : ui_(ui), state_(state), marsgram_(marsgram), keyboardRun_(keyboardRun) {}
+
+    // Returns when the operator chooses Exit, with the screen cleared.
+    void loop();
+
+  private:
+    void fileSubmenu();
+    void exitProgram();
+
+    Ui& ui_;
+    SharedState& state_;
+    Marsgram& marsgram_;
+    KeyboardRun& keyboardRun_;
+};
+
+} // namespace brevane

@@ -1,0 +1,38 @@
+#pragma once
+#include <filesystem>
+
+#include "finishing_sequence.h"
+#include "function_keys.h"
+#include "keyboard_run.h"
+#include "main_menu.h"
+#include "message/marsgram.h"
+#include "message/text_window.h"
+#include "message/time_of_receipt.h"
+#include "program.h"
+#include "screen/shared_state.h"
+#include "screen/ui.h"
+#include "setup/configuration.h"
+#include "start_up.h"
+
+namespace brevane {
+
+// Everything one run of the program owns, in the order it is built.
+struct Program::Parts {
+    Parts(Platform platform, std::filesystem::path dataDirectory);
+
+    Platform platform;
+    std::filesystem::path dataDirectory;
+    SharedState state;
+    Configuration config;
+    Marsgram marsgram;
+    Ui ui;
+    TimeOfReceipt timeOfReceipt;
+    TextWindow textWindow;
+    FunctionKeys functionKeys;
+    FinishingSequence finishing;
+    KeyboardRun keyboardRun;
+    StartUp startUp;
+    MainMenu mainMenu;
+};
+
+} // namespace brevane

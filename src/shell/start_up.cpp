@@ -1,0 +1,32 @@
+#include "start_up.h"
+
+namespace brevane {
+
+bool StartUp::run() {
+    config_ = Configuration{};
+    state_.areaTop = 1;
+    state_.areaBottom = 24;
+    state_.savedCursorRow = 1;
+    state_.savedCursorColumn = 1;
+    ui_.console.setColour(7, 0);
+    ui_.console.clearScreen();
+    if (!loadConfiguration(config_, directory_, TimeZoneTarget::StartUp)) {
+        ui_.messages.warn("MARSGRAM.DAT non-existant or incomplete!");
+        state_.runMode = 1;
+        return false;
+    }
+    showTitle();
+    return true;
+}
+
+void StartUp::showTitle() {
+    ui_.windows.openWindow(10, 26, 7, 30, textAttribute(0, 7), 3, 0, 0);
+    ui_.windows.printCentredInWindow(1, ProgramName);
+    ui_.windows.printCentredInWindow(2, CreditLine1);
+    ui_.windows.printCentredInWindow(3, CreditLine2);
+    ui_.windows.printCentredInWindow(5, ProgramVersion);
+    ui_.console.pause(displayPause(config_));
+    ui_.windows.closeWindow();
+}
+
+} // namespace brevane

@@ -1,0 +1,215 @@
+#include "message/text_window.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "message_fixture.h"
+#include "platform/text_positions.h"
+
+namespace brevane {
+namespace {
+
+const std::string A69(69, 'A'), A70(70, 'A'), A71(71, 'A');
+constexpr const char* WordTooLong = "No word in a MARSgram is that long!  Get serious!";
+constexpr const char* TooLarge = "Message is too large!  Re-enter...";
+
+std::string tenLines() {
+    std::string script;
+    for (int n = 1; n <= 10; ++n)
+        script += "L" + std::to_string(n) + "<Enter>";
+    return script;
+}
+
+struct WrapCase {
+    const char* name;
+    std::string keys;
+    std::vector<std::string> lines; // text lines 1.. as stored
+    bool stillTyping;               // waiting for a key when the keys ran out
+    std::string typingLine;         // what row 19 shows from column 5
+    int inputValid;
+    const char* warning;
+};
+
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EnterText : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(EnterText, WrapsStoresAndEnds) {
+    const WrapCase& c = GetParam();
+    MessageFixture f;
+    TextWindow window(f.ui, f.state, f.config, f.marsgram);
+    bool waiting = f.run(c.keys, [&] { window.enterText(); });
+
+    EXPECT_EQ(waiting, c.stillTyping);
+    for (int n = 1; n <= TextLineCount; ++n) {
+        std::string expected = n <= static_cast<int>(c.lines.size()) ? c.lines[n - 1] : "";
+        EXPECT_EQ(f.marsgram.line(n), expected) << "line " << n;
+    }
+    EXPECT_EQ(f.state.inputValid, c.inputValid);
+    EXPECT_EQ(f.state.escapePressed, 0);
+    if (c.warning[0] != '\0') {
+        EXPECT_EQ(f.warnings(), 1);
+        EXPECT_EQ(f.state.windowLines[0], c.warning);
+    } else {
+        EXPECT_EQ(f.warnings(), 0);
+    }
+    if (c.stillTyping) {
+        EXPECT_EQ(text::trimRight(f.rowAtLastWait(19).substr(4)), c.typingLine);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnterText,
+    ::testing::Values(
+        WrapCase{"BlankBeforeThe71stCharacter", A69 + " B", {A69}, true, "B", 1, ""},
+        WrapCase{"WordCarriedToTheNextLine",
+                 std::string(60, 'A') + " HELLO WORLD<CtrlZ>",
+                 {std::string(60, 'A') + " HELLO", "WORLD"},
+                 false,
+                 "",
+                 1,
+                 ""},
+        WrapCase{"SeventyOneLettersWithoutBlank", A71, {}, false, "", 0, WordTooLong},
+        WrapCase{
+            "SeventyThenBlankKeepsAllSeventy", A70 + " B<CtrlZ>", {A70, "B"}, false, "", 1, ""},
+        WrapCase{"SeventyThenBlankLeavesEmptyTypingLine", A70 + " ", {A70}, true, "", 1, ""},
+        WrapCase{"CtrlZOnEmptyLineAddsNothing", "<CtrlZ>", {}, false, "", 1, ""},
+        WrapCase{"CtrlZAfterCharactersAddsFinalLine",
+                 "ONE<Enter>TWO<CtrlZ>",
+                 {"ONE", "TWO"},
+                 false,
+                 "",
+                 1,
+                 ""},
+        WrapCase{"EnterOnEmptyLineStoresNothing", "<Enter>A<CtrlZ>", {"A"}, false, "", 1, ""},
+        WrapCase{"LowerCaseStoredUpper", "hello world<CtrlZ>", {"HELLO WORLD"}, false, "", 1, ""},
+        WrapCase{
+            "BracesBarTildeAndQuoteRefused", "a{b|c}d~e\"f<CtrlZ>", {"ABCDEF"}, false, "", 1, ""},
+        WrapCase{"UnderscoreAndGraveAccepted", "_`x<CtrlZ>", {"_`X"}, false, "", 1, ""},
+        WrapCase{"ControlAndExtendedKeysRefused",
+                 "<Tab><Left><F1><Ctrl-A>A<CtrlZ>",
+                 {"A"},
+                 false,
+                 "",
+                 1,
+                 ""},
+        WrapCase{
+            "BackspaceRemovesLastCharacter", "<Bksp>ABX<Bksp>C<CtrlZ>", {"ABC"}, false, "", 1, ""},
+        WrapCase{"BackspaceErasesOnScreen", "ABX<Bksp>", {}, true, "AB", 1, ""},
+        WrapCase{"EleventhLineRefused",
+                 tenLines() + "L11<Enter>",
+                 {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10"},
+                 false,
+                 "",
+                 0,
+                 TooLarge},
+        WrapCase{"EnterOnEmptyLineWhenFullRefused",
+                 tenLines() + "<Enter>",
+                 {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10"},
+                 false,
+                 "",
+                 0,
+                 TooLarge},
+        WrapCase{"CtrlZOnEmptyLineWhenFullEnds",
+                 tenLines() + "<CtrlZ>",
+                 {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10"},
+                 false,
+                 "",
+                 1,
+                 ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EnterText, EscKeepsStoredLinesAndDropsTheTypingLine) {
+    MessageFixture f;
+    TextWindow window(f.ui, f.state, f.config, f.marsgram);
+    EXPECT_FALSE(f.run("ONE<Enter>TWO<Esc>", [&] { window.enterText(); }));
+    EXPECT_EQ(f.state.escapePressed, 1);
+    EXPECT_EQ(f.marsgram.line(1), "ONE");
+    EXPECT_EQ(f.marsgram.line(2), "");
+}
+
+TEST(EnterText, TypingLineEchoesCapitalsInPromptColours) {
+    MessageFixture f;
+    f.config.promptColor = 14;
+    f.config.textColor = 11;
+    TextWindow window(f.ui, f.state, f.config, f.marsgram);
+    f.run("abc", [&] { window.enterText(); });
+    EXPECT_EQ(f.rowAtLastWait(19), rowWith({{5, "ABC"}}));
+    EXPECT_EQ(f.ui.screen.cell(19, 5).attribute, textAttribute(14, 0));
+    EXPECT_EQ(f.state.savedCursorRow, 19);
+    EXPECT_EQ(f.state.savedCursorColumn, 5);
+}
+
+TEST(EnterText, WindowIsRedrawnAfterEachLine) {
+    MessageFixture f;
+    TextWindow window(f.ui, f.state, f.config, f.marsgram);
+    f.run("FIRST LINE<Enter>SECOND", [&] { window.enterText(); });
+    EXPECT_EQ(f.rowAtLastWait(2).substr(0, 15), " 1>  FIRST LINE");
+    EXPECT_EQ(f.rowAtLastWait(3).substr(0, 5), " 2>  ");
+    EXPECT_EQ(f.rowAtLastWait(19), rowWith({{5, "SECOND"}}));
+    EXPECT_EQ(f.headless.screen().cursorRow, 19);
+    EXPECT_EQ(f.headless.screen().cursorColumn, 11);
+}
+
+TEST(ShowTextWindow, EmptyTextShowsFrameTitleAndLabels) {
+    MessageFixture f;
+    f.config.textColor = 14;
+    f.config.promptColor = 7;
+    TextWindow window(f.ui, f.state, f.config, f.marsgram);
+    window.showTextWindow();
+
+    const int attribute = textAttribute(14, 0);
+    std::string top = f.row(1);
+    EXPECT_EQ(static_cast<unsigned char>(top[3]), 213); // column 4
+    EXPECT_EQ(static_cast<unsigned char>(top[4]), 205);
+    EXPECT_EQ(static_cast<unsigned char>(top[77]), 184); // column 78
+    EXPECT_EQ(top.substr(30, 17), "[ MARSgram Text ]");
+    EXPECT_EQ(f.ui.screen.cell(1, 31).attribute, attribute);
+    for (int n = 1; n <= 10; ++n) {
+        std::string row = f.row(n + 1);
+        std::string label = (n < 10 ? " " : "") + std::to_string(n) + ">  ";
+        EXPECT_EQ(row.substr(0, 5), label) << "row " << n + 1;
+        EXPECT_EQ(text::trimRight(row.substr(5, 72)), "") << "row " << n + 1;
+        EXPECT_EQ(static_cast<unsigned char>(row[77]), 179) << "row " << n + 1;
+        EXPECT_EQ(f.ui.screen.cell(n + 1, 1).attribute, attribute);
+    }
+    std::string bottom = f.row(12);
+    EXPECT_EQ(static_cast<unsigned char>(bottom[3]), 212);
+    EXPECT_EQ(static_cast<unsigned char>(bottom[77]), 190);
+    EXPECT_EQ(f.ui.screen.cell(12, 78).attribute, attribute);
+    // The prompt area is selected for what follows.
+    EXPECT_EQ(f.state.areaTop, 13);
+    EXPECT_EQ(f.ui.console.cursorRow(), 13);
+    EXPECT_EQ(f.ui.console.attribute(), textAttribute(7, 0));
+}
+
+TEST(ShowTextWindow, LinesStandBehindTheirLabels) {
+    MessageFixture f;
+    f.marsgram.line(1) = "ARRIVED SAFELY";
+    f.marsgram.line(10) = std::string(70, 'Z');
+    TextWindow window(f.ui, f.state, f.config, f.marsgram);
+    window.showTextWindow();
+    EXPECT_EQ(f.row(2).substr(0, 19), " 1>  ARRIVED SAFELY");
+    EXPECT_EQ(f.row(11).substr(0, 75), "10>  " + std::string(70, 'Z')); // ends in column 75
+    EXPECT_EQ(static_cast<unsigned char>(f.row(11)[77]), 179);
+}
+
+TEST(ShowTextWindow, OverlongMovedLineKeepsToItsRow) {
+    MessageFixture f;
+    f.marsgram.line(2) = std::string(150, 'M');
+    f.marsgram.line(3) = "NEXT";
+    f.marsgram.line(10) = std::string(150, 'Q');
+    TextWindow window(f.ui, f.state, f.config, f.marsgram);
+    window.showTextWindow();
+    EXPECT_EQ(f.row(1).substr(30, 17), "[ MARSgram Text ]");
+    EXPECT_EQ(f.row(3), " 2>  " + std::string(75, 'M'));
+    EXPECT_EQ(f.row(4).substr(0, 9), " 3>  NEXT");
+    EXPECT_EQ(f.row(11), "10>  " + std::string(75, 'Q'));
+    EXPECT_EQ(static_cast<unsigned char>(f.row(12)[3]), 212);
+}
+
+} // namespace
+} // namespace brevane

@@ -1,0 +1,80 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/headless/headless_platform.h"
+#include "screen/ui.h"
+#include "setup/configuration.h"
+
+namespace brevane {
+
+// Window colours that differ from each other and from the screen's own,
+// so a test can tell which kind of window covers a cell.
+inline Configuration distinctColours() {
+    Configuration config;
+    config.promptColor = 11;                 // light cyan on black
+    config.textColor = 10;                   // light green on black
+    config.warningWindowColor = 0x4F;        // white on red
+    config.menuWindowColor = 0x1F;           // white on blue
+    config.alphaQuestionWindowColor = 0x2E;  // yellow on green
+    config.numericQuestionWindowColor = 0x3F; // white on cyan
+    config.infoWindowColor = 0x5E;           // yellow on magenta
+    config.messageDelay = 3;
+    return config;
+}
+
+// One program's screen layer on the headless platform.
+struct ScreenFixture {
+    HeadlessPlatform headless;
+    Platform platform = headless.platform();
+    SharedState state;
+    Configuration config = distinctColours();
+    Ui ui{platform, state, config};
+
+    // Types the script and runs the step; true when the step was still
+    // waiting for a key when the script ran out.
+    template <class Step> bool run(std::string_view script, Step step) {
+        headless.type(script);
+        try {
+            step();
+        } catch (const ScriptEnded&) {
+            return true;
+        }
+        return false;
+    }
+
+    std::string row(int r) const { return ui.screen.rowText(r); }
+    // count characters of row r from column c.
+    std::string text(int r, int c, int count) const { return row(r).substr(c - 1, count); }
+    int attribute(int r, int c) const { return ui.screen.cell(r, c).attribute; }
+    int character(int r, int c) const { return ui.screen.cell(r, c).character; }
+
+    // A screen where every cell differs from its neighbours in character
+    // and attribute, so a restore that is off by one cell shows.
+    void fillPattern() {
+        for (int r = 1; r <= ScreenRows; ++r)
+            for (int c = 1; c <= ScreenColumns; ++c) {
+                Cell& cell = ui.screen.image().cells[r - 1][c - 1];
+                cell.character = static_cast<std::uint8_t>('!' + (r * 7 + c) % 90);
+                cell.attribute = static_cast<std::uint8_t>((r * 13 + c * 3) % 256);
+            }
+    }
+    using Cells = decltype(ScreenImage::cells);
+    const Cells& cells() const { return ui.screen.image().cells; }
+
+    // What the operator saw at the last key wait and at the last pause.
+    const ScreenImage& atLastWait() const { return headless.screensAtKeyWaits().back(); }
+    const ScreenImage& atLastPause() const { return headless.screensAtPauses().back(); }
+};
+
+// count characters of row r (1-based) from column c of a recorded screen.
+inline std::string textOf(const ScreenImage& image, int r, int c, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += static_cast<char>(image.cells[r - 1][c - 1 + i].character);
+    return out;
+}
+inline int attributeOf(const ScreenImage& image, int r, int c) {
+    return image.cells[r - 1][c - 1].attribute;
+}
+
+} // namespace brevane

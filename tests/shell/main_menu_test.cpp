@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "support/program_run.h"
+
+namespace brevane::testing {
+namespace {
+
+constexpr int MenuColour = 31; // menuWindowColor of the standard configuration
+
+// The item highlighted at the last wait for a key: the row (16-20) of the
+// main menu whose inside has the highlight attribute.
+int highlightedRow(const ScreenImage& image) {
+    for (int r = 16; r <= 20; ++r)
+        if (image.cells[r - 1][30].attribute == 112) return r;
+    return 0;
+}
+
+const ScreenImage& lastWait(ProgramRun& run) { return run.platform().screensAtKeyWaits().back(); }
+
+TEST(MainMenu, OpensInThePromptAreaWithItsItemsAndColours) {
+    ProgramRun run;
+    run.run("");
+    const ScreenImage& screen = lastWait(run);
+    EXPECT_EQ(rowOf(screen, 15).substr(19, 40),
+              "\xDA" + std::string(12, '\xC4') + "[ Main Menu ]" + std::string(13, '\xC4') + "\xBF");
+    EXPECT_EQ(rowOf(screen, 21).substr(19, 40), "\xC0" + std::string(38, '\xC4') + "\xD9");
+    const char* items[] = {"Run TEXT MARSgrams from KEYBOARD", "Run NMAT ONE MARSgrams from KEYBOARD",
+                           "Run MARSgrams from a FILE", "Enter SETUP", "Exit"};
+    for (int i = 0; i < 5; ++i) EXPECT_NE(rowOf(screen, 16 + i).find(items[i]), std::string::npos) << items[i];
+    EXPECT_EQ(rowOf(screen, 18).substr(27, 25), "Run MARSgrams from a FILE");
+    EXPECT_EQ(screen.cells[14][19].attribute, MenuColour);
+    EXPECT_EQ(screen.cells[16][20].attribute, MenuColour);
+    for (int c = 21; c <= 58; ++c) EXPECT_EQ(screen.cells[15][c - 1].attribute, 112);
+    EXPECT_EQ(screen.cells[15][19].attribute, MenuColour); // the frame keeps its colour
+    EXPECT_EQ(screen.cells[14][18].attribute, 7);          // outside the window
+}
+
+struct Remembered {
+    const char* name;
+    std::string script;
+    int row;
+};
+
+class MainMenuHighlight : public ::testing::TestWithParam<Remembered> {};
+
+TEST_P(MainMenuHighlight, OpensOnTheItemLastChosen) {
+    ProgramRun run;
+    run.run(GetParam().script);
+    EXPECT_EQ(highlightedRow(lastWait(run)), GetParam().row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, MainMenuHighlight,
+    ::testing::Values(Remembered{"First", "", 16},
+                      Remembered{"AfterSetup", "<Down><Down><Down><Enter>", 19},
+                      Remembered{"AfterFileFlow", "<Down><Down><Enter><Esc>", 18},
+                      Remembered{"AfterEscapingATextRun", "<Enter><Esc>", 16},
+                      Remembered{"AfterEscapingAnNmatOneRun", "<Down><Enter><Esc>", 17},
+                      // Esc in the main menu shows it again on the item last chosen.
+                      Remembered{"EscInTheMenu", "<Down><Down><Esc>", 16},
+                      Remembered{"EscAfterSetup", "<Up><Up><Enter><Down><Esc>", 19},
+                      Remembered{"WrapsUpward", "<Up>", 20},
+                      Remembered{"KeypadAndLetters", "2+P", 19}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainMenu, FileSubmenuFirstHighlightsTheTrafficRunThenTheItemLastChosen) {
+    ProgramRun run;
+    run.run("<Down><Down><Enter>");
+    const ScreenImage& first = lastWait(run);
+    EXPECT_NE(rowOf(first, 17).find("Load MARSgram from saved traffic run"), std::string::npos);
+    EXPECT_EQ(first.cells[16][30].attribute, 112);
+    EXPECT_EQ(rowOf(first, 15).find("Main Menu"), std::string::npos); // no title
+
+    ProgramRun again;
+    again.run("<Down><Down><Enter><Down><Enter><Enter>");
+    EXPECT_EQ(again.state().fileMenuChoice, 3);
+    EXPECT_EQ(lastWait(again).cells[17][30].attribute, 112);
+}
+
+TEST(MainMenu, ExitClearsTheScreenInLightGreyAndEndsTheRun) {
+    ProgramRun run;
+    EXPECT_TRUE(run.run("<Up><Enter>"));
+    for (int r = 1; r <= 25; ++r) EXPECT_EQ(run.row(r), std::string(80, ' ')) << r;
+    EXPECT_EQ(run.attribute(16, 30), 7);
+    EXPECT_EQ(rowOf(run.platform().screen(), 16), std::string(80, ' '));
+    EXPECT_EQ(run.platform().keysLeft(), 0u);
+}
+
+TEST(MainMenu, ClearsTheFlagsOfTheLastFlowOnEveryPass) {
+    ProgramRun run;
+    run.run("<Enter><Esc>");
+    EXPECT_EQ(run.state().escapePressed, 0);
+    EXPECT_EQ(run.state().inputValid, 1);
+    EXPECT_EQ(run.state().runMode, 0);
+}
+
+} // namespace
+} // namespace brevane::testing

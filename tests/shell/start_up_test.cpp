@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "support/program_run.h"
+
+namespace brevane::testing {
+namespace {
+
+constexpr const char* MissingWarning = "MARSGRAM.DAT non-existant or incomplete!";
+
+TEST(StartUp, ShowsTheTitleWindowForTheDisplayPauseThenTheMainMenu) {
+    ProgramRun run;
+    EXPECT_FALSE(run.run(""));
+    const auto& pauses = run.platform().pauses();
+    ASSERT_EQ(pauses.size(), 1u);
+    EXPECT_EQ(pauses[0], 1);
+    const ScreenImage& title = run.platform().screensAtPauses().at(0);
+    EXPECT_EQ(rowOf(title, 10).substr(25, 30), "\xD6" + std::string(28, '\xC4') + "\xB7");
+    EXPECT_EQ(rowOf(title, 11).substr(37, 7), "Brevane");
+    EXPECT_EQ(rowOf(title, 15).substr(35, 11), "Version 2.3");
+    EXPECT_EQ(rowOf(title, 16).substr(25, 30), "\xD3" + std::string(28, '\xC4') + "\xBD");
+    for (int r = 10; r <= 16; ++r)
+        for (int c = 26; c <= 55; ++c) EXPECT_EQ(title.cells[r - 1][c - 1].attribute, 112);
+    // The credit block: two centred lines of at most 28 characters.
+    for (int r : {12, 13}) {
+        std::string inside = rowOf(title, r).substr(26, 28);
+        EXPECT_NE(inside.find_first_not_of(' '), std::string::npos);
+    }
+    // The title closes over the cleared screen; the main menu follows.
+    EXPECT_EQ(run.row(10).substr(0, 19), std::string(19, ' '));
+    EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+}
+
+class StartUpWithoutConfiguration : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StartUpWithoutConfiguration, WarnsInsteadOfTheTitleAndGoesOnToTheMainMenu) {
+    ProgramRun run{GetParam()};
+    EXPECT_FALSE(run.run(""));
+    ASSERT_EQ(run.platform().screensAtPauses().size(), 1u);
+    const ScreenImage& first = run.platform().screensAtPauses()[0];
+    EXPECT_NE(rowOf(first, 3).find(MissingWarning), std::string::npos);
+    EXPECT_NE(rowOf(first, 2).find("[ Warning! ]"), std::string::npos);
+    EXPECT_EQ(rowOf(first, 11).find("Brevane"), std::string::npos);
+    EXPECT_EQ(run.platform().tunes().size(), 1u);
+    // The defaults are in effect: a pause of 5 seconds, light grey windows.
+    EXPECT_EQ(run.platform().pauses()[0], 5);
+    EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+    EXPECT_EQ(run.attribute(17, 30), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingOrEmpty, StartUpWithoutConfiguration,
+                         ::testing::Values("", "\r\n", "   ", "\"ONLY\",\"TWO\"\r\n"));
+
+TEST(StartUp, KeepsTheFieldsReadBeforeAnIncompleteFileEnds) {
+    // Ten fields: the first nine and torMode are read, field 11 is missing.
+    ProgramRun run{"\"CALL\",\"OP\",\"A1\",\"A2\",\"CITY\",\"CA\",\"92140\",\"555\",\"EST\",2\r\n"};
+    EXPECT_FALSE(run.run(""));
+    const Configuration& config = run.parts().config;
+    EXPECT_EQ(config.stationCall, "CALL");
+    EXPECT_EQ(config.torTimeZone, "EST");
+    EXPECT_EQ(config.torMode, 2);
+    EXPECT_EQ(config.promptColor, 7);
+    EXPECT_EQ(config.menuWindowColor, 7);
+    EXPECT_EQ(config.messageDelay, 5);
+}
+
+struct DamagedFile {
+    const char* name;
+    std::string content;
+    bool loads;
+};
+
+std::string completeLineWith(const std::string& colours, const std::string& delay) {
+    return "\"C\",\"O\",\"A\",\"\",\"CITY\",\"CA\",\"Z\",\"P\",\"PST\",1,\"\",\"R1\",\"R2\",\"R3\",\"\"," + colours +
+           "," + delay + "\r\n";
+}
+
+std::string lfOnly(std::string line) {
+    line.erase(line.size() - 2, 1);
+    return line;
+}
+
+class StartUpWithDamagedFile : public ::testing::TestWithParam<DamagedFile> {};
+
+TEST_P(StartUpWithDamagedFile, NeverCrashesOrHangs) {
+    ProgramRun run{GetParam().content};
+    EXPECT_TRUE(run.run("<Up><Enter>")); // Exit from the main menu
+    bool warned = false;
+    for (const ScreenImage& image : run.platform().screensAtPauses())
+        warned = warned || rowOf(image, 3).find(MissingWarning) != std::string::npos;
+    EXPECT_EQ(warned, !GetParam().loads);
+    for (int pause : run.platform().pauses()) {
+        EXPECT_GE(pause, 0);
+        EXPECT_LE(pause, 30);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartUpWithDamagedFile,
+    ::testing::Values(
+        DamagedFile{"Binary", std::string("\x01\xff\xfe\x80\x1b[2J", 8), false},
+        DamagedFile{"NulBytes", std::string("\"A\0B\",\0\0\0,", 10), false},
+        DamagedFile{"HugeLine", std::string(4 * 1024 * 1024, 'X'), false},
+        DamagedFile{"HugeQuotedLine", "\"" + std::string(3 * 1024 * 1024, 'Y'), false},
+        DamagedFile{"LfOnly", lfOnly(completeLineWith("7,7,79,31,47,63,30", "1")), true},
+        DamagedFile{"TextForNumbers", completeLineWith("\"RED\",x,y,z,\"\",7,7", "\"SOON\""), true},
+        DamagedFile{"NumbersOutOfRange", completeLineWith("99999,-5,300,1e9,-32769,70000,256", "99999"),
+                    true},
+        DamagedFile{"NegativeDelay", completeLineWith("7,7,79,31,47,63,30", "-20"), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartUp, KeepsADamagedDisplayPauseWithinThirtySeconds) {
+    ProgramRun run{completeLineWith("7,7,79,31,47,63,30", "3000")};
+    run.run("");
+    ASSERT_FALSE(run.platform().pauses().empty());
+    EXPECT_EQ(run.platform().pauses()[0], 30);
+}
+
+TEST(StartUp, UsesAColourOutOfRangeAsItsLowByte) {
+    // A menu colour of 300 is the attribute 44.
+    ProgramRun run{completeLineWith("7,7,79,300,47,63,30", "1")};
+    run.run("");
+    EXPECT_EQ(run.attribute(17, 30), 300 & 0xFF);
+}
+
+} // namespace
+} // namespace brevane::testing

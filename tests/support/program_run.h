@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/headless/headless_platform.h"
+#include "shell/program.h"
+#include "shell/program_parts.h"
+#include "temp_directory.h"
+
+namespace brevane::testing {
+
+// The station's usual configuration line, with a display pause of 1.
+std::string standardConfigurationLine();
+
+// The whole program on the headless platform in a temporary directory.
+class ProgramRun {
+  public:
+    // Writes MARSGRAM.DAT with the given content first (none when empty).
+    explicit ProgramRun(const std::string& configurationFile = standardConfigurationLine());
+
+    // Plays the script from start-up; true when the program ended through
+    // Exit, false when the script was used up first.
+    bool run(const std::string& script);
+
+    HeadlessPlatform& platform() { return platform_; }
+    Program::Parts& parts() { return program_->parts(); }
+    SharedState& state() { return parts().state; }
+    Marsgram& marsgram() { return parts().marsgram; }
+    const TempDirectory& directory() const { return directory_; }
+
+    // The screen as the program's cell model holds it now.
+    std::string row(int r) const;
+    int attribute(int r, int c) const;
+    // The screen shown at the n-th wait for a key (0 the first).
+    std::string rowAtWait(std::size_t n, int r) const;
+    // The screen shown at the last wait whose screen contained the text.
+    bool sawText(const std::string& text) const;
+
+  private:
+    TempDirectory directory_;
+    HeadlessPlatform platform_;
+    std::unique_ptr<Program> program_;
+};
+
+std::string rowOf(const ScreenImage& image, int r);
+
+} // namespace brevane::testing

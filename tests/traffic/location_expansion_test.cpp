@@ -1,0 +1,96 @@
+#include "traffic/location_expansion.h"
+
+#include <gtest/gtest.h>
+
+#include "message/message_fixture.h"
+
+namespace brevane {
+namespace {
+
+TEST(LocationName, EveryCodeOfTheTable) {
+    const std::pair<const char*, const char*> table[] = {{"OA", "OKINAWA"},
+                                                         {"RP", "REP. OF PHILIPPINES"},
+                                                         {"AA", "AFLOAT ATLANTIC"},
+                                                         {"AP", "AFLOAT PACIFIC"},
+                                                         {"AT", "ANTARCTICA"},
+                                                         {"CU", "CUBA"},
+                                                         {"GU", "GUAM"},
+                                                         {"IC", "ICELAND"},
+                                                         {"JA", "JAPAN"},
+                                                         {"PR", "PUERTO RICO"},
+                                                         {"PN", "PANAMA"},
+                                                         {"RK", "REP. OF KOREA"},
+                                                         {"SI", "SICILY"},
+                                                         {"SP", "SPAIN"}};
+    for (const auto& [code, name] : table)
+        EXPECT_EQ(locationName(code), name) << code;
+    for (const char* unknown : {"oa", "XX", "O", "OAX", ""})
+        EXPECT_EQ(locationName(unknown), "") << unknown;
+}
+
+struct ExpansionCase {
+    const char* name;
+    std::string place;
+    std::string place2;
+    std::string expanded; // empty when nothing changes
+    bool warned;
+};
+
+void PrintTo(const ExpansionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExpandLocation : public ::testing::TestWithParam<ExpansionCase> {};
+
+TEST_P(ExpandLocation, ReplacesATrailingCode) {
+    const ExpansionCase& c = GetParam();
+    MessageFixture f;
+    f.marsgram.placeOfOrigin = c.place;
+    f.marsgram.placeOfOrigin2 = c.place2;
+    f.state.runMode = 1;
+    expandLocation(f.marsgram, f.state, f.ui.messages);
+
+    EXPECT_EQ(f.warnings(), c.warned ? 1 : 0);
+    if (c.warned) {
+        EXPECT_EQ(f.state.windowLines[0], "Expanded location too long!");
+    }
+    if (c.expanded.empty()) {
+        EXPECT_EQ(f.state.runMode, 1);
+        EXPECT_EQ(f.marsgram.placeOfOrigin, c.place);
+        EXPECT_EQ(f.marsgram.placeOfOrigin2, c.place2);
+    } else {
+        EXPECT_EQ(f.state.runMode, 2);
+        EXPECT_EQ(f.state.inputLine, c.expanded);
+        EXPECT_EQ(f.marsgram.placeOfOrigin, "");
+        EXPECT_EQ(f.marsgram.placeOfOrigin2, "");
+    }
+}
+
+const std::string Rest22(22, 'K'), Rest27(27, 'P'), Rest32(32, 'O'), Rest33(33, 'O');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExpandLocation,
+    ::testing::Values(
+        ExpansionCase{"CodeOnSecondLine", "CAMP FOSTER", "OA", "CAMP FOSTER OKINAWA", false},
+        ExpansionCase{"CodeInFirstLine", "CAMP FOSTER OA", "", "CAMP FOSTER OKINAWA", false},
+        ExpansionCase{"PlaceThatIsOnlyACode", "RP", "", "REP. OF PHILIPPINES", false},
+        ExpansionCase{"OnlyACodeOnSecondLine", "", "SP", "SPAIN", false},
+        ExpansionCase{"TrailingBlanksRemovedFirst", "CAMP FOSTER", "OA ", "CAMP FOSTER OKINAWA",
+                      false},
+        ExpansionCase{"LaterTableEntry", "CAMP CASEY", "RK", "CAMP CASEY REP. OF KOREA", false},
+        ExpansionCase{"TwentyFiveCharactersAccepted", Rest22, "RK", Rest22 + " REP. OF KOREA",
+                      false},
+        ExpansionCase{"ExactlyFortyAccepted", Rest32 + " OA", "", Rest32 + " OKINAWA", false},
+        ExpansionCase{"FortyOneRefused", Rest33 + " OA", "", "", true},
+        ExpansionCase{"FortySevenRefused", Rest27, "RP", "", true},
+        ExpansionCase{"CodeNotAfterABlank", "CAMP FOSTEROA", "", "", false},
+        ExpansionCase{"LowerCaseCode", "CAMP FOSTER", "oa", "", false},
+        ExpansionCase{"UnknownCode", "CAMP FOSTER", "XX", "", false},
+        ExpansionCase{"CodeNotLastWord", "OA CAMP", "", "", false},
+        ExpansionCase{"OneCharacter", "A", "", "", false},
+        ExpansionCase{"EmptyPlace", "", "", "", false},
+        ExpansionCase{"BlanksOnly", "   ", "  ", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace brevane
