@@ -21,10 +21,14 @@ const Cell& CellScreen::cell(int row, int column) const {
 }
 
 void CellScreen::qprint(int row, int column, std::string_view text, int attribute) {
-    // A text that reaches past column 80 continues on the next row.
-    long offset = static_cast<long>(row - 1) * ScreenColumns + (column - 1);
+    // A text that reaches past column 80 continues on the next row. The
+    // part of a text that starts left of column 1 is off the screen; it
+    // must not land at the end of the row above, outside the rectangle a
+    // window has saved for itself.
+    long rowStart = static_cast<long>(row - 1) * ScreenColumns;
+    long offset = rowStart + (column - 1);
     for (char c : text) {
-        if (offset >= 0 && offset < ScreenRows * ScreenColumns) {
+        if (offset >= rowStart && offset >= 0 && offset < ScreenRows * ScreenColumns) {
             Cell& target = image_.cells[offset / ScreenColumns][offset % ScreenColumns];
             target.character = static_cast<std::uint8_t>(c);
             target.attribute = static_cast<std::uint8_t>(attribute & 0xFF);

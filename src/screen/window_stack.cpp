@@ -52,23 +52,30 @@ void WindowStack::openWindow(int top, int left, int height, int width, int attri
     drawShadow(opened);
 }
 
-void WindowStack::drawGrowing(const Window& w) {
-    int r1 = w.top + w.height / 2, r2 = w.top + w.height - w.height / 2;
-    int c1 = w.left + w.width / 2, c2 = w.left + w.width - w.width / 2;
-    int step = w.height != 0 ? std::min(w.width / w.height + 1, 4) : 4;
-    int right = w.left + w.width, bottom = w.top + w.height;
+std::vector<Box> growingBoxes(int top, int left, int height, int width) {
+    int r1 = top + height / 2, r2 = top + height - height / 2;
+    int c1 = left + width / 2, c2 = left + width - width / 2;
+    int step = height != 0 ? std::min(width / height + 1, 4) : 4;
+    int right = left + width, bottom = top + height;
+    std::vector<Box> boxes;
     for (;;) {
-        if (r1 > w.top) --r1;
+        if (r1 > top) --r1;
         if (r2 < bottom) ++r2;
-        if (c1 > w.left) c1 = std::max(c1 - step, w.left);
+        if (c1 > left) c1 = std::max(c1 - step, left);
         if (c2 < right) c2 = std::min(c2 + step, right);
-        drawBox(r1, c1, r2 - r1, c2 - c1, w.attribute, w.frameStyle);
+        boxes.push_back(Box{r1, c1, r2 - r1, c2 - c1});
         // Stops also when the box cannot reach its size (a rectangle given
         // inside out), so no window can hang the program.
-        bool rowsDone = r1 <= w.top && r2 >= bottom, columnsDone = c1 <= w.left && c2 >= right;
+        bool rowsDone = r1 <= top && r2 >= bottom, columnsDone = c1 <= left && c2 >= right;
         if (rowsDone && columnsDone) break;
         if (step <= 0) break;
     }
+    return boxes;
+}
+
+void WindowStack::drawGrowing(const Window& w) {
+    for (const Box& box : growingBoxes(w.top, w.left, w.height, w.width))
+        drawBox(box.top, box.left, box.height, box.width, w.attribute, w.frameStyle);
 }
 
 void WindowStack::drawShadow(const Window& w) {

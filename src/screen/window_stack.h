@@ -19,6 +19,15 @@ struct Window {
     int saveOffset = 0;
 };
 
+struct Box {
+    int top, left, height, width;
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
+// The boxes a growing window is drawn as, one after the other, each
+// overdrawing the last, from a small box at its centre to the window itself.
+std::vector<Box> growingBoxes(int top, int left, int height, int width);
+
 // All pop-up boxes are windows on one stack. Opening saves the rectangle
 // the window (and its shadow) covers; closing the top window puts those
 // cells back, so closing always restores exactly what was there before.

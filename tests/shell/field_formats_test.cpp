@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "shell/field_formats.h"
+#include "shell/nmat_one_text.h"
+
+namespace brevane {
+namespace {
+
+struct Split {
+    std::string place, first, second;
+};
+
+class PlaceSplit : public ::testing::TestWithParam<Split> {};
+
+TEST_P(PlaceSplit, SplitsAtTheRightmostBlankWithinEighteenCharacters) {
+    PlaceLines lines = splitPlace(GetParam().place);
+    EXPECT_EQ(lines.first, GetParam().first) << GetParam().place;
+    EXPECT_EQ(lines.second, GetParam().second) << GetParam().place;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlaceSplit,
+    ::testing::Values(Split{"FORT LEONARD WOOD MISSOURI", "FORT LEONARD WOOD", "MISSOURI"},
+                      Split{"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQR", "ST"},
+                      Split{"EXACTLY EIGHTEEN C", "EXACTLY EIGHTEEN C", ""},
+                      // A blank only at position 1 is no break point.
+                      Split{" ABCDEFGHIJKLMNOPQRS", " ABCDEFGHIJKLMNOPQ", "RS"},
+                      Split{"A BCDEFGHIJKLMNOPQRS", "A", "BCDEFGHIJKLMNOPQRS"},
+                      Split{"CAMP FOSTER OKINAWA", "CAMP FOSTER", "OKINAWA"},
+                      Split{"", "", ""}));
+
+struct Format {
+    std::string answer, stored;
+};
+
+class StationPrefix : public ::testing::TestWithParam<Format> {};
+TEST_P(StationPrefix, PutsTheCallSignPrefixInFrontOfASuffixAndPlace) {
+    EXPECT_EQ(withStationPrefix(GetParam().answer), GetParam().stored);
+}
+INSTANTIATE_TEST_SUITE_P(Answers, StationPrefix,
+                         ::testing::Values(Format{"ABC BOSTON", "NNN0ABC BOSTON"},
+                                           Format{"ABCD BOSTON", "NNN0ABCD BOSTON"},
+                                           Format{"AB BOSTON", "AB BOSTON"}, Format{"ABC", "ABC"},
+                                           Format{"", ""}, Format{"NNN0ABC BOS", "NNN0ABC BOS"}));
+
+class PhoneFormat : public ::testing::TestWithParam<Format> {};
+TEST_P(PhoneFormat, WritesSevenAndTenDigitNumbersAndUnknown) {
+    EXPECT_EQ(formatPhone(GetParam().answer), GetParam().stored);
+}
+INSTANTIATE_TEST_SUITE_P(Answers, PhoneFormat,
+                         ::testing::Values(Format{"5551234", "555-1234"},
+                                           Format{"6195551234", "(619) 555-1234"},
+                                           Format{"U", "UNKNOWN"}, Format{"u", "u"},
+                                           Format{"555-1234", "555-1234"}, Format{"", ""}));
+
+TEST(ZipAndSsnFormats, NineCharactersAreWrittenWithHyphens) {
+    EXPECT_EQ(formatZip("921401234"), "92140-1234");
+    EXPECT_EQ(formatZip("92140"), "92140");
+    EXPECT_EQ(formatZip(""), "");
+    EXPECT_EQ(formatSsn("123456789"), "123-45-6789");
+    EXPECT_EQ(formatSsn("123-45-6789"), "123-45-6789");
+    EXPECT_EQ(formatSsn("1234"), "1234");
+}
+
+TEST(RecruitSender, GetsPvtInFrontUnlessItBeginsWithIt) {
+    EXPECT_EQ(asRecruit("JOHN DOE"), "PVT JOHN DOE");
+    EXPECT_EQ(asRecruit("PVT JOHN DOE"), "PVT JOHN DOE");
+    EXPECT_EQ(asRecruit("PFC JOHN DOE"), "PVT PFC JOHN DOE");
+    EXPECT_EQ(asRecruit("PVTJONES"), "PVTJONES");
+    EXPECT_EQ(asRecruit(""), "PVT ");
+}
+
+TEST(ZipPlusFour, FindsTheSuffixOfEachCompanyOfItsBattalion) {
+    const char* table[3][4] = {{"5121", "5122", "5123", "5124"},
+                               {"5131", "5132", "5133", "5134"},
+                               {"5141", "5142", "5143", "5144"}};
+    const char* companies[3] = {"ABCD", "EFGH", "IKLM"};
+    for (int b = 0; b < 3; ++b)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(zipPlusFourSuffix(static_cast<char>('1' + b), companies[b][c]), table[b][c]);
+    EXPECT_EQ(zipPlusFourSuffix('1', 'E'), "");
+    EXPECT_EQ(zipPlusFourSuffix('3', 'J'), "");
+    EXPECT_EQ(zipPlusFourSuffix('4', 'A'), "");
+    EXPECT_EQ(zipPlusFourSuffix('\0', '\0'), "");
+}
+
+TEST(OrdinalEnding, FollowsTheLastCharacter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1", "1ST"},  {"2", "2ND"}, {"3", "3RD"}, {"4", "4TH"}, {"9", "9TH"}, {"0", "0TH"},
+        {"12", "12ND"}, {"1ST", "1ST"}, {"A", "A"}, {"", ""}};
+    for (const auto& [rtbn, ended] : cases) EXPECT_EQ(withOrdinalEnding(rtbn), ended) << rtbn;
+}
+
+TEST(NmatOneText, IsBuiltOnLinesOneThreeFourFiveAndSeven) {
+    Marsgram m;
+    m.line(2) = "LEFT OVER";
+    m.line(10) = "LEFT OVER";
+    m.sender = "PVT JOHN DOE";
+    m.ssn = "123-45-6789";
+    m.platoon = "2061";
+    m.company = "F";
+    m.rtbn = "2ND";
+    m.zipSuffix = "92140-5132";
+    buildNmatOneText(m);
+    EXPECT_EQ(m.line(1), "ARRIVED SAFELY MARINE CORPS RECRUIT DEPOT SAN DIEGO, CALIFORNIA.");
+    EXPECT_EQ(m.line(3), "PVT JOHN DOE USMC 123-45-6789");
+    EXPECT_EQ(m.line(4), "PLT 2061  F CO  2ND RTBN MCRD");
+    EXPECT_EQ(m.line(5), "SAN DIEGO, CA. 92140-5132");
+    EXPECT_EQ(m.line(7), "PLEASE REPLY VIA MILITARY AFFILIATE RADIO SYSTEM");
+    for (int n : {2, 6, 8, 9, 10}) EXPECT_EQ(m.line(n), "") << n;
+}
+
+} // namespace
+} // namespace brevane

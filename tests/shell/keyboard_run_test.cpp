@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "support/program_run.h"
+
+namespace brevane::testing {
+namespace {
+
+// A row of 80 characters made of texts at their columns.
+std::string layout(std::initializer_list<std::pair<int, std::string>> parts) {
+    std::string row(80, ' ');
+    for (const auto& [column, text] : parts) row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+    return row;
+}
+
+// The last screen shown at a wait for a key whose rows contain the text.
+const ScreenImage* lastScreenWith(ProgramRun& run, const std::string& text) {
+    const auto& images = run.platform().screensAtKeyWaits();
+    for (auto it = images.rbegin(); it != images.rend(); ++it)
+        for (int r = 1; r <= ScreenRows; ++r)
+            if (rowOf(*it, r).find(text) != std::string::npos) return &*it;
+    return nullptr;
+}
+
+const std::string ReviewQuestion = "Enter number of item to change, 0 or <CR> if all correct.";
+
+const std::string TextRun = "<Enter>"                       // Run TEXT MARSgrams from KEYBOARD
+                            "221430Z DEC 26<Enter>"         // DTG
+                            "SGT JOHN DOE<Enter>"           // SENDER
+                            "FORT LEONARD WOOD MISSOURI<Enter>"
+                            "ABC BOSTON<Enter>"             // SUFFIX
+                            "MARY DOE<Enter>"               // ADDEE NAME
+                            "12 ELM ST<Enter>"              // ADDRESS 1
+                            "<Enter>"                       // ADDRESS 2
+                            "SPRINGFIELD<Enter>"            // CITY
+                            "123456789<Enter>"              // ZIP
+                            "6195551234<Enter>"             // PHONE
+                            "hello mom<Enter>all is well<CtrlZ>";
+
+TEST(TextRun, TypesEveryFieldAndTheTextThenShowsTheFinishedText) {
+    ProgramRun run;
+    run.run(TextRun + "0<Enter>");
+    const Marsgram& m = run.marsgram();
+    EXPECT_EQ(m.timeOfReceipt, "1430 22 DEC 26 PST");
+    EXPECT_EQ(m.dateTimeGroup, "221430Z DEC 26");
+    EXPECT_EQ(m.stationOfOrigin, "NNN0ABC BOSTON");
+    EXPECT_EQ(m.placeOfOrigin, "FORT LEONARD WOOD");
+    EXPECT_EQ(m.placeOfOrigin2, "MISSOURI");
+    EXPECT_EQ(m.zip, "12345-6789");
+    EXPECT_EQ(m.phone, "(619) 555-1234");
+    EXPECT_EQ(m.line(1), "HELLO MOM");
+    EXPECT_EQ(m.line(2), "ALL IS WELL");
+
+    const ScreenImage* review = lastScreenWith(run, ReviewQuestion);
+    ASSERT_NE(review, nullptr);
+    EXPECT_EQ(rowOf(*review, 1), layout({{32, "Message Info:"}}));
+    EXPECT_EQ(rowOf(*review, 3), layout({{1, "(1) Date-Time Group: 221430Z DEC 26"},
+                                         {40, "(2) Station of Origin: NNN0ABC BOSTON"}}));
+    EXPECT_EQ(rowOf(*review, 4), layout({{1, "(3) Sender:  SGT JOHN DOE"}, {40, "(4) Origin: FORT LEONARD WOOD"}}));
+    EXPECT_EQ(rowOf(*review, 5), layout({{1, "(5) Addee:   MARY DOE"}, {52, "MISSOURI"}}));
+    EXPECT_EQ(rowOf(*review, 6), layout({{1, "(6) Address: 12 ELM ST"}, {40, "(7) TOR: 1430 22 DEC 26 PST"}}));
+    EXPECT_EQ(rowOf(*review, 7), layout({{1, "(8) Address: "}}));
+    EXPECT_EQ(rowOf(*review, 8), layout({{1, "(9) City:    SPRINGFIELD"}}));
+    EXPECT_EQ(rowOf(*review, 9), layout({{1, "(10) Zip:    12345-6789"}}));
+    EXPECT_EQ(rowOf(*review, 10), layout({{1, "(11) Phone:  (619) 555-1234"}, {40, "(12) Expand Location"}}));
+    EXPECT_EQ(rowOf(*review, 11), std::string(80, ' '));
+    EXPECT_EQ(rowOf(*review, 12), std::string(80, ' '));
+    EXPECT_EQ(rowOf(*review, 19).substr(31, 14), "Enter Choice: ");
+
+    // Back at the main menu, the finished text stays above it.
+    EXPECT_EQ(run.row(2).substr(0, 14), " 1>  HELLO MOM");
+    EXPECT_EQ(run.row(3).substr(0, 16), " 2>  ALL IS WELL");
+    EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+    EXPECT_EQ(run.attribute(16, 30), 112); // item 1 highlighted again
+}
+
+TEST(TextRun, ShowsTheTextPromptForTheDisplayPause) {
+    ProgramRun run;
+    run.run(TextRun);
+    bool shown = false;
+    for (const ScreenImage& image : run.platform().screensAtPauses())
+        for (int r = 13; r <= 24; ++r)
+            shown = shown || rowOf(image, r).find("Enter MARSgram text.  Type <CTRL>Z to end.") != std::string::npos;
+    EXPECT_TRUE(shown);
+}
+
+const std::string NmatOneRun = "<Down><Enter>"      // Run NMAT ONE MARSgrams from KEYBOARD
+                               "221430Z DEC 26<Enter>"
+                               "JOHN DOE<Enter>"    // SENDER
+                               "MR AND MRS DOE<Enter>"
+                               "1 OAK AVE<Enter>"
+                               "APT 2<Enter>"
+                               "DENVER<Enter>"
+                               "80202<Enter>"
+                               "5551234<Enter>"     // PHONE
+                               "123456789<Enter>"   // SSN
+                               "2061<Enter>"        // PLATOON
+                               "F<Enter>";          // COMPANY
+
+TEST(NmatOneRun, DerivesTheUnitAndBuildsTheWholeText) {
+    ProgramRun run;
+    run.run(NmatOneRun + "0<Enter>");
+    const Marsgram& m = run.marsgram();
+    EXPECT_EQ(m.sender, "PVT JOHN DOE");
+    EXPECT_EQ(m.stationOfOrigin, "NNN0MSD SCA");
+    EXPECT_EQ(m.placeOfOrigin, "SAN DIEGO,");
+    EXPECT_EQ(m.placeOfOrigin2, "CALIFORNIA");
+    EXPECT_EQ(m.phone, "555-1234");
+    EXPECT_EQ(m.ssn, "123-45-6789");
+    EXPECT_EQ(m.rtbn, "2ND");
+    EXPECT_EQ(m.zipSuffix, "92140-5132");
+    EXPECT_EQ(m.line(4), "PLT 2061  F CO  2ND RTBN MCRD");
+
+    const ScreenImage* review = lastScreenWith(run, ReviewQuestion);
+    ASSERT_NE(review, nullptr);
+    EXPECT_EQ(rowOf(*review, 11), layout({{1, "(13) SSN:     123-45-6789"}, {40, "(14) Platoon:  2061"}}));
+    EXPECT_EQ(rowOf(*review, 12), layout({{1, "(15) Company: F"}, {26, "(16) RTBN: 2ND"}, {52, "(17) Zip: 92140-5132"}}));
+
+    EXPECT_EQ(run.row(2).substr(0, 5 + 64), " 1>  ARRIVED SAFELY MARINE CORPS RECRUIT DEPOT SAN DIEGO, CALIFORNIA.");
+    EXPECT_EQ(run.row(4).substr(0, 34), " 3>  PVT JOHN DOE USMC 123-45-6789");
+    EXPECT_EQ(run.row(6).substr(0, 30), " 5>  SAN DIEGO, CA. 92140-5132");
+    EXPECT_EQ(run.attribute(17, 30), 112); // the main menu opens on item 2
+}
+
+TEST(NmatOneRun, ASecondRunAnsweredWithEnterKeepsTheFamilyAndDerivesTheUnitAgain) {
+    ProgramRun run;
+    // Main menu (item 2), then DTG, sender, name, two address lines, city,
+    // ZIP, phone, SSN, platoon and company all answered with Enter.
+    run.run(NmatOneRun + "0<Enter>" + "<Enter>" +
+            "<Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter>");
+    const Marsgram& m = run.marsgram();
+    EXPECT_EQ(m.dateTimeGroup, "");
+    EXPECT_EQ(m.ssn, "");
+    EXPECT_EQ(m.sender, "PVT JOHN DOE");
+    EXPECT_EQ(m.addresseeName, "MR AND MRS DOE");
+    EXPECT_EQ(m.addressLine2, "APT 2");
+    EXPECT_EQ(m.platoon, "2061");
+    EXPECT_EQ(m.rtbn, "2ND");
+    EXPECT_EQ(m.zipSuffix, "92140-5132");
+    EXPECT_EQ(m.timeOfReceipt, "1430 22 DEC 26 PST");
+    bool dtgWarned = false, ssnWarned = false;
+    for (const ScreenImage& image : run.platform().screensAtPauses())
+        for (int r = 13; r <= 24; ++r) {
+            dtgWarned = dtgWarned || rowOf(image, r).find("Bad DATE-TIME GROUP!") != std::string::npos;
+            ssnWarned = ssnWarned || rowOf(image, r).find("Invalid Social Security Number!") != std::string::npos;
+        }
+    EXPECT_TRUE(dtgWarned);
+    EXPECT_TRUE(ssnWarned);
+    ASSERT_NE(lastScreenWith(run, ReviewQuestion), nullptr);
+}
+
+TEST(NmatOneRun, ACompanyOutsideTheBattalionKeepsThePreviousZipSuffix) {
+    ProgramRun run;
+    std::string second = "<Enter>221430Z DEC 26<Enter>JOHN DOE<Enter><Enter><Enter><Enter><Enter><Enter>"
+                         "<Enter>123456789<Enter>1001<Enter>E<Enter>";
+    run.run(NmatOneRun + "0<Enter>" + second);
+    EXPECT_EQ(run.marsgram().rtbn, "1ST");
+    EXPECT_EQ(run.marsgram().zipSuffix, "92140-5132");
+}
+
+TEST(ReviewLoop, ChangesItemsByNumber) {
+    ProgramRun run;
+    run.run(TextRun +
+            "7<Enter>1200 LOCAL<Enter>Y"             // TOR typed and confirmed
+            "4<Enter>CAMP FOSTER OA<Enter>"          // a new place of origin
+            "12<Enter>"                              // expanded
+            "1<Enter>bad<Enter>011530Z JAN 91<Enter>" // asked again until it passes
+            "8<Enter>APT 9<Enter>"
+            "13<Enter>"                              // refused for a TEXT MARSgram
+            "<Esc>");
+    const Marsgram& m = run.marsgram();
+    EXPECT_EQ(m.timeOfReceipt, "1200 LOCAL");
+    EXPECT_EQ(m.placeOfOrigin, "CAMP FOSTER");
+    EXPECT_EQ(m.placeOfOrigin2, "OKINAWA");
+    EXPECT_EQ(m.dateTimeGroup, "011530Z JAN 91");
+    EXPECT_EQ(m.addressLine2, "APT 9");
+    EXPECT_EQ(run.state().choiceLimit, 12);
+}
+
+TEST(ReviewLoop, EnterAloneAtTheLocationKeepsThePlaceAndEmptiesItsSecondLine) {
+    ProgramRun run;
+    run.run(TextRun + "4<Enter><Enter>");
+    EXPECT_EQ(run.marsgram().placeOfOrigin, "FORT LEONARD WOOD");
+    EXPECT_EQ(run.marsgram().placeOfOrigin2, "");
+}
+
+TEST(ReviewLoop, ChangesTheRecruitFieldsDirectly) {
+    ProgramRun run;
+    run.run(NmatOneRun + "14<Enter>3001<Enter>" // the platoon alone does not change the battalion
+            "16<Enter>12<Enter>"                 // RTBN with its ending
+            "17<Enter>5144<Enter>"               // ZIP suffix
+            "13<Enter>1234<Enter>987654321<Enter>");
+    const Marsgram& m = run.marsgram();
+    EXPECT_EQ(m.platoon, "3001");
+    EXPECT_EQ(m.rtbn, "12ND");
+    EXPECT_EQ(m.zipSuffix, "92140-5144");
+    EXPECT_EQ(m.ssn, "987-65-4321");
+}
+
+TEST(FunctionKeys, F1InTheReviewLoopOfATextRunMakesItAnNmatOne) {
+    ProgramRun run;
+    // The question on screen keeps its limit of 12; the next one takes 13.
+    run.run(TextRun + "<F1>" + "13<Enter>5<Enter><Enter>" + "13<Enter>123456789<Enter>" + "0<Enter>");
+    EXPECT_EQ(run.platform().beeps(), 1);
+    EXPECT_EQ(run.state().marsgramKind, 2);
+    EXPECT_EQ(run.marsgram().ssn, "123-45-6789");
+    // The typed text is replaced by the NMAT ONE text.
+    EXPECT_EQ(run.marsgram().line(1), "ARRIVED SAFELY MARINE CORPS RECRUIT DEPOT SAN DIEGO, CALIFORNIA.");
+    EXPECT_EQ(run.attribute(17, 30), 112);
+}
+
+TEST(FunctionKeys, F1RedrawsTheInformationScreenAndPutsTheCursorBack) {
+    ProgramRun run;
+    run.run(TextRun + "<F1>");
+    const ScreenImage& after = run.platform().screensAtKeyWaits().back();
+    EXPECT_EQ(rowOf(after, 11).substr(0, 9), "(13) SSN:");
+    EXPECT_EQ(after.cursorRow, 19);
+    EXPECT_EQ(after.cursorColumn, 32 + 14);
+}
+
+TEST(FunctionKeys, AreNotArmedBeforeThePhoneNumber) {
+    ProgramRun run;
+    run.run("<Enter>221430Z DEC 26<Enter><F1>");
+    EXPECT_EQ(run.state().marsgramKind, 1);
+    EXPECT_EQ(run.platform().beeps(), 0);
+}
+
+TEST(KeyboardRun, EscKeepsWhatWasTypedAndReturnsToTheMainMenu) {
+    ProgramRun run;
+    run.run("<Enter>221430Z DEC 26<Enter>SGT X<Enter><Esc>");
+    EXPECT_EQ(run.marsgram().dateTimeGroup, "221430Z DEC 26");
+    EXPECT_EQ(run.marsgram().sender, "SGT X");
+    EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+}
+
+TEST(KeyboardRun, ATooLongTextWordIsTypedAgain) {
+    ProgramRun run;
+    std::string prefix = TextRun.substr(0, TextRun.find("hello"));
+    run.run(prefix + std::string(71, 'A') + "OK<CtrlZ>");
+    EXPECT_EQ(run.marsgram().line(1), "OK");
+    ASSERT_NE(lastScreenWith(run, ReviewQuestion), nullptr);
+}
+
+} // namespace
+} // namespace brevane::testing
