@@ -25,7 +25,9 @@ std::string mid(std::string_view s, long start) {
 
 // A count computed as the difference of two positions can come out
 // negative; that is nothing, never the rest of the text.
-std::string mid(std::string_view s, long start, long count) { return left(mid(s, start), count); }
+std::string mid(std::string_view s, long start, long count) {
+    return left(mid(s, start), count);
+}
 
 long instr(std::string_view s, std::string_view needle, long start) {
     if (start < 1) start = 1;
@@ -56,7 +58,9 @@ std::string trimLeft(std::string_view s) {
     return begin == std::string_view::npos ? std::string() : std::string(s.substr(begin));
 }
 
-std::string repeat(char c, long n) { return n <= 0 ? std::string() : std::string(static_cast<std::size_t>(n), c); }
+std::string repeat(char c, long n) {
+    return n <= 0 ? std::string() : std::string(static_cast<std::size_t>(n), c);
+}
 
 long roundHalfEven(double value) {
     if (!std::isfinite(value)) return 0;

@@ -16,15 +16,19 @@ WindowStack::WindowStack(CellScreen& screen, Console& console)
     : screen_(screen), console_(console), records_(2), screenSaveStore_(InitialSaveCells) {}
 
 Window& WindowStack::recordAt(int n) {
-    if (records_.size() <= static_cast<std::size_t>(n)) records_.resize(static_cast<std::size_t>(n) + 1);
+    if (records_.size() <= static_cast<std::size_t>(n))
+        records_.resize(static_cast<std::size_t>(n) + 1);
     return records_[static_cast<std::size_t>(n)];
 }
 
 WindowStack::Rectangle WindowStack::savedRectangle(const Window& w) {
     switch (w.shadowStyle) {
-    case 1: return {w.top, w.left - 2, w.height + 1, w.width + 2};
-    case 2: return {w.top, w.left, w.height + 1, w.width + 2};
-    default: return {w.top, w.left, w.height, w.width};
+    case 1:
+        return {w.top, w.left - 2, w.height + 1, w.width + 2};
+    case 2:
+        return {w.top, w.left, w.height + 1, w.width + 2};
+    default:
+        return {w.top, w.left, w.height, w.width};
     }
 }
 
@@ -83,7 +87,8 @@ void WindowStack::drawShadow(const Window& w) {
         screen_.qfill(w.top + 1, w.left - 2, w.height - 1, 2, ShadowCharacter, ShadowAttribute);
         screen_.qfill(w.top + w.height, w.left - 2, 1, w.width, ShadowCharacter, ShadowAttribute);
     } else if (w.shadowStyle == 2) {
-        screen_.qfill(w.top + 1, w.left + w.width, w.height - 1, 2, ShadowCharacter, ShadowAttribute);
+        screen_.qfill(w.top + 1, w.left + w.width, w.height - 1, 2, ShadowCharacter,
+                      ShadowAttribute);
         screen_.qfill(w.top + w.height, w.left + 2, 1, w.width, ShadowCharacter, ShadowAttribute);
     }
 }
@@ -104,8 +109,7 @@ void WindowStack::closeWindow() {
     console_.showCursor();
 }
 
-void WindowStack::drawBox(int top, int left, int height, int width, int attribute,
-                          int frameStyle) {
+void WindowStack::drawBox(int top, int left, int height, int width, int attribute, int frameStyle) {
     if (height <= 2 || width <= 2) return;
     if (frameStyle < 1 || frameStyle > 5) {
         screen_.qfill(top, left, height, width, ' ', attribute);
@@ -130,26 +134,50 @@ void WindowStack::putWindowTitle(int position, std::string_view text) {
     int length = static_cast<int>(text.size());
     int bottom = w.top + w.height - 1;
     switch (position) {
-    case 1: screen_.qprint(w.top, w.left + 2, text, w.attribute); break;
-    case 2: screen_.qprintc(w.top, w.left, w.left + w.width - 1, text, w.attribute); break;
-    case 3: screen_.qprint(w.top, w.left + w.width - length - 2, text, w.attribute); break;
-    case 4: screen_.qprint(bottom, w.left + 2, text, w.attribute); break;
-    case 5: screen_.qprintc(bottom, w.left, w.left + w.width - 1, text, w.attribute); break;
-    case 6: screen_.qprint(bottom, w.left + w.width - length - 2, text, w.attribute); break;
-    default: break;
+    case 1:
+        screen_.qprint(w.top, w.left + 2, text, w.attribute);
+        break;
+    case 2:
+        screen_.qprintc(w.top, w.left, w.left + w.width - 1, text, w.attribute);
+        break;
+    case 3:
+        screen_.qprint(w.top, w.left + w.width - length - 2, text, w.attribute);
+        break;
+    case 4:
+        screen_.qprint(bottom, w.left + 2, text, w.attribute);
+        break;
+    case 5:
+        screen_.qprintc(bottom, w.left, w.left + w.width - 1, text, w.attribute);
+        break;
+    case 6:
+        screen_.qprint(bottom, w.left + w.width - length - 2, text, w.attribute);
+        break;
+    default:
+        break;
     }
+}
+
+// Text in a window stays on its own row: a text too long for the screen
+// (a long file name in a warning) would otherwise wrap onto rows the window
+// has not saved, and closing the window would not restore them.
+void WindowStack::printOnRow(int row, int column, std::string_view text, int attribute) {
+    long room = ScreenColumns - column + 1;
+    if (room <= 0) return;
+    if (static_cast<long>(text.size()) > room) text = text.substr(0, static_cast<std::size_t>(room));
+    screen_.qprint(row, column, text, attribute);
 }
 
 void WindowStack::printInWindow(int rowOffset, int columnOffset, std::string_view text) {
     if (windowCount_ == 0) return;
     const Window& w = top();
-    screen_.qprint(w.top + rowOffset, w.left + columnOffset, text, w.attribute);
+    printOnRow(w.top + rowOffset, w.left + columnOffset, text, w.attribute);
 }
 
 void WindowStack::printCentredInWindow(int rowOffset, std::string_view text) {
-    if (windowCount_ == 0) return;
+    if (windowCount_ == 0 || text.empty()) return;
     const Window& w = top();
-    screen_.qprintc(w.top + rowOffset, w.left, w.left + w.width, text, w.attribute);
+    int start = CellScreen::qprintcStart(w.left, w.left + w.width, text.size());
+    printOnRow(w.top + rowOffset, start, text, w.attribute);
 }
 
 } // namespace brevane

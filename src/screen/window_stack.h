@@ -57,6 +57,7 @@ class WindowStack {
     Window& recordAt(int n);
     void drawGrowing(const Window& w);
     void drawShadow(const Window& w);
+    void printOnRow(int row, int column, std::string_view text, int attribute);
 
     CellScreen& screen_;
     Console& console_;

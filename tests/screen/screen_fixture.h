@@ -12,13 +12,13 @@ namespace brevane {
 // so a test can tell which kind of window covers a cell.
 inline Configuration distinctColours() {
     Configuration config;
-    config.promptColor = 11;                 // light cyan on black
-    config.textColor = 10;                   // light green on black
-    config.warningWindowColor = 0x4F;        // white on red
-    config.menuWindowColor = 0x1F;           // white on blue
-    config.alphaQuestionWindowColor = 0x2E;  // yellow on green
+    config.promptColor = 11;                  // light cyan on black
+    config.textColor = 10;                    // light green on black
+    config.warningWindowColor = 0x4F;         // white on red
+    config.menuWindowColor = 0x1F;            // white on blue
+    config.alphaQuestionWindowColor = 0x2E;   // yellow on green
     config.numericQuestionWindowColor = 0x3F; // white on cyan
-    config.infoWindowColor = 0x5E;           // yellow on magenta
+    config.infoWindowColor = 0x5E;            // yellow on magenta
     config.messageDelay = 3;
     return config;
 }
@@ -70,11 +70,37 @@ struct ScreenFixture {
 // count characters of row r (1-based) from column c of a recorded screen.
 inline std::string textOf(const ScreenImage& image, int r, int c, int count) {
     std::string out;
-    for (int i = 0; i < count; ++i) out += static_cast<char>(image.cells[r - 1][c - 1 + i].character);
+    for (int i = 0; i < count; ++i)
+        out += static_cast<char>(image.cells[r - 1][c - 1 + i].character);
     return out;
 }
 inline int attributeOf(const ScreenImage& image, int r, int c) {
     return image.cells[r - 1][c - 1].attribute;
+}
+
+// The cells of a rectangle that do not match, as "row,column" (empty when
+// all match), so a failure names the cells.
+template <class Match>
+std::string cellsNotMatching(const ScreenImage& image, int top, int left, int rows, int columns,
+                             Match match) {
+    std::string wrong;
+    for (int r = top; r < top + rows; ++r)
+        for (int c = left; c < left + columns; ++c)
+            if (!match(image.cells[r - 1][c - 1]))
+                wrong += std::to_string(r) + "," + std::to_string(c) + " ";
+    return wrong;
+}
+inline std::string cellsNotColoured(const ScreenImage& image, int top, int left, int rows,
+                                    int columns, int attribute) {
+    return cellsNotMatching(image, top, left, rows, columns,
+                            [&](const Cell& cell) { return cell.attribute == attribute; });
+}
+// Shadow cells are blanks in black on light grey.
+inline std::string cellsNotShadow(const ScreenImage& image, int top, int left, int rows,
+                                  int columns) {
+    return cellsNotMatching(image, top, left, rows, columns, [](const Cell& cell) {
+        return cell == Cell{' ', 112};
+    });
 }
 
 } // namespace brevane

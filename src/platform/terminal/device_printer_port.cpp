@@ -1,0 +1,105 @@
+#include "device_printer_port.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace brevane {
+
+namespace {
+
+constexpr const char* DefaultPrintFile = "LPT1.PRN";
+
+bool writeAll(int output, const std::string& bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(output, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+DevicePrinterPort::DevicePrinterPort(std::string setting) : setting_(std::move(setting)) {
+    // A printer command that ends before taking the whole job must make
+    // send fail, not end the program.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+DevicePrinterPort::~DevicePrinterPort() {
+    endJob();
+}
+
+bool DevicePrinterPort::send(const std::string& bytes) {
+    if (failed_) return false;
+    if (output_ < 0 && !open()) {
+        failed_ = true;
+        return false;
+    }
+    if (!writeAll(output_, bytes)) failed_ = true;
+    return !failed_;
+}
+
+void DevicePrinterPort::endJob() {
+    if (output_ >= 0) ::close(output_);
+    output_ = -1;
+    if (command_ > 0) {
+        int status = 0;
+        while (::waitpid(command_, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    command_ = -1;
+    failed_ = false;
+}
+
+bool DevicePrinterPort::open() {
+    if (!setting_.empty() && setting_.front() == '|') return openCommand(setting_.substr(1));
+    const std::string path = setting_.empty() ? DefaultPrintFile : setting_;
+    output_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    return output_ >= 0;
+}
+
+// posix_spawn rather than popen: the command's own output (lp prints a
+// request id) goes to /dev/null instead of over the program's screen.
+bool DevicePrinterPort::openCommand(const std::string& command) {
+    if (command.find_first_not_of(' ') == std::string::npos) return false;
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    char shell[] = "sh";
+    char option[] = "-c";
+    char* arguments[] = {shell, option, const_cast<char*>(command.c_str()), nullptr};
+    pid_t child = -1;
+    const int started = posix_spawn(&child, "/bin/sh", &actions, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[0]);
+    if (started != 0) {
+        ::close(pipeEnds[1]);
+        return false;
+    }
+    command_ = child;
+    output_ = pipeEnds[1];
+    return true;
+}
+
+} // namespace brevane

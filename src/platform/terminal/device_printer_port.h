@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <sys/types.h>
+
+#include "platform/interfaces.h"
+
+namespace brevane {
+
+// The printer channel on this machine. The setting (the environment
+// variable BREVANE_PRINTER) names the destination:
+//   empty               the bytes are appended to LPT1.PRN in the current directory
+//   a path              a file or device, appended to
+//   "|command"          each print job is piped to the command, run by /bin/sh
+// The destination is opened at the first bytes of a job and closed at its
+// end. One that cannot be opened or written makes send return false for
+// the rest of the job, so the program can warn the operator.
+class DevicePrinterPort : public PrinterPort {
+  public:
+    explicit DevicePrinterPort(std::string setting);
+    ~DevicePrinterPort() override;
+    DevicePrinterPort(const DevicePrinterPort&) = delete;
+    DevicePrinterPort& operator=(const DevicePrinterPort&) = delete;
+
+    bool send(const std::string& bytes) override;
+    void endJob() override;
+
+  private:
+    bool open();
+    bool openCommand(const std::string& command);
+
+    std::string setting_;
+    int output_ = -1;
+    pid_t command_ = -1;
+    bool failed_ = false;
+};
+
+} // namespace brevane

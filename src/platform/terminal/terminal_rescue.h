@@ -1,0 +1,21 @@
+#pragma once
+#include <string_view>
+
+namespace brevane {
+
+// Gives the terminal back when the program is ended by a signal or
+// crashes: the handlers only write a prepared reset sequence and put the
+// saved terminal modes back, which is safe inside a signal handler, and
+// then let the signal take its default course.
+
+// Saves the terminal modes as the shell left them, and which of those
+// signals the shell told the program to ignore (nohup); call before curses
+// changes either.
+void saveShellState();
+// Installs the handlers for SIGTERM, SIGHUP, SIGINT, SIGQUIT and the
+// crash signals, with the bytes that undo the screen set-up.
+void armTerminalRescue(std::string_view resetSequence);
+// Removes the handlers again once the terminal has been restored normally.
+void disarmTerminalRescue();
+
+} // namespace brevane

@@ -1,0 +1,193 @@
+#include "screen/menus.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "screen_fixture.h"
+
+namespace brevane {
+namespace {
+
+struct MenuScreen : ScreenFixture {
+    void setItems(std::initializer_list<std::string> items) {
+        int i = 0;
+        for (const std::string& item : items)
+            state.windowLines[static_cast<std::size_t>(++i)] = item;
+        state.windowLineCount = i;
+    }
+    void mainMenu() {
+        state.menuTitle = "[ Main Menu ]";
+        setItems({"Run TEXT MARSgrams from KEYBOARD", "Run NMAT ONE MARSgrams from KEYBOARD",
+                  "Run MARSgrams from a FILE", "Enter SETUP", "Exit"});
+    }
+    // The rows whose inside is lit, as seen at the last key wait.
+    std::vector<int> litRows(int top, int left, int width) const {
+        std::vector<int> rows;
+        for (int row = top + 1; row < top + 6; ++row)
+            if (cellsNotColoured(atLastWait(), row, left + 1, 1, width - 2, HighlightAttribute)
+                    .empty())
+                rows.push_back(row);
+        return rows;
+    }
+};
+
+struct MenusTest : ::testing::Test, MenuScreen {};
+
+TEST_F(MenusTest, MainMenuLayout) {
+    mainMenu();
+    state.menuChoice = 0;
+    EXPECT_TRUE(run("", [&] { ui.menus.pickFromMenu(); }));
+    const ScreenImage& shown = atLastWait();
+
+    EXPECT_EQ(shown.cells[14][19].character, 218); // rows 15-21, columns 20-59
+    EXPECT_EQ(shown.cells[14][58].character, 191);
+    EXPECT_EQ(shown.cells[20][19].character, 192);
+    EXPECT_EQ(shown.cells[20][58].character, 217);
+    EXPECT_EQ(textOf(shown, 15, 32, 15), std::string(1, '\xC4') + "[ Main Menu ]" + '\xC4');
+    EXPECT_EQ(textOf(shown, 16, 24, 32), "Run TEXT MARSgrams from KEYBOARD");
+    EXPECT_EQ(textOf(shown, 17, 22, 36), "Run NMAT ONE MARSgrams from KEYBOARD");
+    EXPECT_EQ(textOf(shown, 20, 38, 4), "Exit");
+    EXPECT_EQ(textOf(shown, 22, 1, 80), std::string(80, ' '));
+    EXPECT_FALSE(shown.cursorVisible);
+
+    // The bar covers the whole inside of the first row, the border keeps its colour.
+    EXPECT_EQ(cellsNotColoured(shown, 16, 21, 1, 38, HighlightAttribute), "");
+    EXPECT_EQ(attributeOf(shown, 16, 20), config.menuWindowColor);
+    EXPECT_EQ(attributeOf(shown, 16, 59), config.menuWindowColor);
+    EXPECT_EQ(cellsNotColoured(shown, 17, 20, 5, 40, config.menuWindowColor), "");
+    EXPECT_EQ(cellsNotColoured(shown, 15, 20, 1, 40, config.menuWindowColor), "");
+    EXPECT_EQ(state.menuChoice, 1);
+}
+
+TEST_F(MenusTest, BarMovesAndWrapsAround) {
+    struct Case {
+        int start;
+        std::string script;
+        int choice;
+    };
+    const Case cases[] = {
+        {1, "<Enter>", 1},
+        {0, "<Enter>", 1},
+        {5, "<Down><Enter>", 1},
+        {1, "<Up><Enter>", 5},
+        {1, "<Up><Up><Enter>", 4},
+        {3, "<Down><Down><Down><Enter>", 1},
+        // Arrows, keypad digits, + and -.
+        {3, "<Up><Enter>", 2},
+        {3, "<Left><Enter>", 2},
+        {3, "-<Enter>", 2},
+        {3, "8<Enter>", 2},
+        {3, "4<Enter>", 2},
+        {3, "<Down><Enter>", 4},
+        {3, "<Right><Enter>", 4},
+        {3, "+<Enter>", 4},
+        {3, "2<Enter>", 4},
+        {3, "6<Enter>", 4},
+        // Capital letters sharing the arrows' scan codes move the bar too.
+        {3, "H<Enter>", 2},
+        {3, "K<Enter>", 2},
+        {3, "P<Enter>", 4},
+        {3, "M<Enter>", 4},
+        // Nothing else does, lower-case letters and first letters included.
+        {3, "p<Enter>", 3},
+        {3, "h<Enter>", 3},
+        {3, "E<Enter>", 3},
+        {3, "5<Enter>", 3},
+        {3, "<F1><F2><Tab> <Enter>", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " " + c.script);
+        MenuScreen f;
+        f.mainMenu();
+        f.state.menuChoice = c.start;
+        EXPECT_FALSE(f.run(c.script, [&] { f.ui.menus.pickFromMenu(); }));
+        EXPECT_EQ(f.state.menuChoice, c.choice);
+        EXPECT_EQ(f.state.escapePressed, 0);
+        EXPECT_EQ(f.headless.keysLeft(), 0u);
+    }
+}
+
+TEST_F(MenusTest, BarFollowsTheChoice) {
+    mainMenu();
+    state.menuChoice = 1;
+    EXPECT_TRUE(run("<Down>", [&] { ui.menus.pickFromMenu(); }));
+    EXPECT_EQ(litRows(15, 20, 40), std::vector<int>{17});
+    EXPECT_EQ(attributeOf(atLastWait(), 16, 30), config.menuWindowColor);
+
+    MenuScreen up;
+    up.mainMenu();
+    up.state.menuChoice = 1;
+    EXPECT_TRUE(up.run("<Up>", [&] { up.ui.menus.pickFromMenu(); }));
+    EXPECT_EQ(up.litRows(15, 20, 40), std::vector<int>{20});
+}
+
+TEST_F(MenusTest, EscKeepsTheChoiceAndRestoresTheScreen) {
+    fillPattern();
+    const Cells pattern = cells();
+    mainMenu();
+    state.menuChoice = 2;
+    EXPECT_FALSE(run("<Down><Esc>", [&] { ui.menus.pickFromMenu(); }));
+    EXPECT_EQ(state.menuChoice, 3);
+    EXPECT_EQ(state.escapePressed, 1);
+    EXPECT_EQ(cells(), pattern);
+    EXPECT_EQ(state.menuTitle, "");
+    EXPECT_EQ(ui.windows.windowCount(), 0);
+    EXPECT_TRUE(ui.screen.image().cursorVisible);
+}
+
+TEST_F(MenusTest, EnterRestoresTheScreenAndEmptiesTheTitle) {
+    fillPattern();
+    const Cells pattern = cells();
+    mainMenu();
+    EXPECT_FALSE(run("<Down><Enter>", [&] { ui.menus.pickFromMenu(); }));
+    EXPECT_EQ(cells(), pattern);
+    EXPECT_EQ(state.menuTitle, "");
+    EXPECT_EQ(state.areaTop, 13); // the prompt area stays selected
+    EXPECT_EQ(state.areaBottom, 24);
+}
+
+TEST_F(MenusTest, OddWidthsRoundToTheEvenColumn) {
+    struct Case {
+        int itemLength, left;
+    };
+    for (const Case& c : {Case{19, 28}, Case{21, 28}, Case{20, 28}, Case{18, 29}, Case{74, 1}}) {
+        SCOPED_TRACE(c.itemLength);
+        MenuScreen f;
+        f.setItems({std::string(static_cast<std::size_t>(c.itemLength), 'I'), "Two"});
+        EXPECT_TRUE(f.run("", [&] { f.ui.menus.pickFromMenu(); }));
+        int width = c.itemLength + 4;
+        EXPECT_EQ(f.atLastWait().cells[14][c.left - 1].character, 218);
+        EXPECT_EQ(f.atLastWait().cells[17][c.left + width - 2].character, 217);
+    }
+}
+
+TEST_F(MenusTest, PlacedMenuUsesItsOwnColoursFrameAndShadow) {
+    fillPattern();
+    const Cells pattern = cells();
+    setItems({"One", "Two", "Three"});
+    MenuPlacement placement;
+    placement.top = 3;
+    placement.left = 10;
+    placement.width = 30;
+    placement.windowAttribute = 0x2E;
+    placement.highlightAttribute = 0x4E;
+    placement.frameStyle = 2;
+    placement.shadowStyle = 2;
+    placement.growFlag = 1;
+    state.menuChoice = 3;
+    EXPECT_FALSE(run("+<Enter>", [&] { ui.menus.runMenu(placement); }));
+    EXPECT_EQ(state.menuChoice, 1);
+
+    const ScreenImage& shown = atLastWait();
+    EXPECT_EQ(shown.cells[2][9].character, 201);
+    EXPECT_EQ(cellsNotColoured(shown, 4, 11, 1, 28, 0x4E), "");
+    EXPECT_EQ(cellsNotColoured(shown, 6, 11, 1, 28, 0x2E), "");
+    EXPECT_EQ(cellsNotShadow(shown, 4, 40, 3, 2), "");
+    EXPECT_EQ(cellsNotShadow(shown, 8, 12, 1, 30), "");
+    EXPECT_EQ(cells(), pattern);
+}
+
+} // namespace
+} // namespace brevane
