@@ -2,9 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless/headless_platform.h"
-#include "screen/ui.h"
-#include "setup/configuration.h"
+#include "support/headless_ui.h"
 
 namespace brevane {
 
@@ -23,27 +21,10 @@ inline Configuration distinctColours() {
     return config;
 }
 
-// One program's screen layer on the headless platform.
-struct ScreenFixture {
-    HeadlessPlatform headless;
-    Platform platform = headless.platform();
-    SharedState state;
-    Configuration config = distinctColours();
-    Ui ui{platform, state, config};
+// The screen layer on the headless platform, in distinct colours.
+struct ScreenFixture : HeadlessUi {
+    ScreenFixture() : HeadlessUi(distinctColours()) {}
 
-    // Types the script and runs the step; true when the step was still
-    // waiting for a key when the script ran out.
-    template <class Step> bool run(std::string_view script, Step step) {
-        headless.type(script);
-        try {
-            step();
-        } catch (const ScriptEnded&) {
-            return true;
-        }
-        return false;
-    }
-
-    std::string row(int r) const { return ui.screen.rowText(r); }
     // count characters of row r from column c.
     std::string text(int r, int c, int count) const { return row(r).substr(c - 1, count); }
     int attribute(int r, int c) const { return ui.screen.cell(r, c).attribute; }

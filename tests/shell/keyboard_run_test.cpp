@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "support/headless_ui.h"
 #include "support/program_run.h"
 
 namespace brevane::testing {
 namespace {
-
-// A row of 80 characters made of texts at their columns.
-std::string layout(std::initializer_list<std::pair<int, std::string>> parts) {
-    std::string row(80, ' ');
-    for (const auto& [column, text] : parts) row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-    return row;
-}
 
 // The last screen shown at a wait for a key whose rows contain the text.
 const ScreenImage* lastScreenWith(ProgramRun& run, const std::string& text) {
@@ -52,16 +46,16 @@ TEST(TextRun, TypesEveryFieldAndTheTextThenShowsTheFinishedText) {
 
     const ScreenImage* review = lastScreenWith(run, ReviewQuestion);
     ASSERT_NE(review, nullptr);
-    EXPECT_EQ(rowOf(*review, 1), layout({{32, "Message Info:"}}));
-    EXPECT_EQ(rowOf(*review, 3), layout({{1, "(1) Date-Time Group: 221430Z DEC 26"},
+    EXPECT_EQ(rowOf(*review, 1), rowWith({{32, "Message Info:"}}));
+    EXPECT_EQ(rowOf(*review, 3), rowWith({{1, "(1) Date-Time Group: 221430Z DEC 26"},
                                          {40, "(2) Station of Origin: NNN0ABC BOSTON"}}));
-    EXPECT_EQ(rowOf(*review, 4), layout({{1, "(3) Sender:  SGT JOHN DOE"}, {40, "(4) Origin: FORT LEONARD WOOD"}}));
-    EXPECT_EQ(rowOf(*review, 5), layout({{1, "(5) Addee:   MARY DOE"}, {52, "MISSOURI"}}));
-    EXPECT_EQ(rowOf(*review, 6), layout({{1, "(6) Address: 12 ELM ST"}, {40, "(7) TOR: 1430 22 DEC 26 PST"}}));
-    EXPECT_EQ(rowOf(*review, 7), layout({{1, "(8) Address: "}}));
-    EXPECT_EQ(rowOf(*review, 8), layout({{1, "(9) City:    SPRINGFIELD"}}));
-    EXPECT_EQ(rowOf(*review, 9), layout({{1, "(10) Zip:    12345-6789"}}));
-    EXPECT_EQ(rowOf(*review, 10), layout({{1, "(11) Phone:  (619) 555-1234"}, {40, "(12) Expand Location"}}));
+    EXPECT_EQ(rowOf(*review, 4), rowWith({{1, "(3) Sender:  SGT JOHN DOE"}, {40, "(4) Origin: FORT LEONARD WOOD"}}));
+    EXPECT_EQ(rowOf(*review, 5), rowWith({{1, "(5) Addee:   MARY DOE"}, {52, "MISSOURI"}}));
+    EXPECT_EQ(rowOf(*review, 6), rowWith({{1, "(6) Address: 12 ELM ST"}, {40, "(7) TOR: 1430 22 DEC 26 PST"}}));
+    EXPECT_EQ(rowOf(*review, 7), rowWith({{1, "(8) Address: "}}));
+    EXPECT_EQ(rowOf(*review, 8), rowWith({{1, "(9) City:    SPRINGFIELD"}}));
+    EXPECT_EQ(rowOf(*review, 9), rowWith({{1, "(10) Zip:    12345-6789"}}));
+    EXPECT_EQ(rowOf(*review, 10), rowWith({{1, "(11) Phone:  (619) 555-1234"}, {40, "(12) Expand Location"}}));
     EXPECT_EQ(rowOf(*review, 11), std::string(80, ' '));
     EXPECT_EQ(rowOf(*review, 12), std::string(80, ' '));
     EXPECT_EQ(rowOf(*review, 19).substr(31, 14), "Enter Choice: ");
@@ -112,8 +106,8 @@ TEST(NmatOneRun, DerivesTheUnitAndBuildsTheWholeText) {
 
     const ScreenImage* review = lastScreenWith(run, ReviewQuestion);
     ASSERT_NE(review, nullptr);
-    EXPECT_EQ(rowOf(*review, 11), layout({{1, "(13) SSN:     123-45-6789"}, {40, "(14) Platoon:  2061"}}));
-    EXPECT_EQ(rowOf(*review, 12), layout({{1, "(15) Company: F"}, {26, "(16) RTBN: 2ND"}, {52, "(17) Zip: 92140-5132"}}));
+    EXPECT_EQ(rowOf(*review, 11), rowWith({{1, "(13) SSN:     123-45-6789"}, {40, "(14) Platoon:  2061"}}));
+    EXPECT_EQ(rowOf(*review, 12), rowWith({{1, "(15) Company: F"}, {26, "(16) RTBN: 2ND"}, {52, "(17) Zip: 92140-5132"}}));
 
     EXPECT_EQ(run.row(2).substr(0, 5 + 64), " 1>  ARRIVED SAFELY MARINE CORPS RECRUIT DEPOT SAN DIEGO, CALIFORNIA.");
     EXPECT_EQ(run.row(4).substr(0, 34), " 3>  PVT JOHN DOE USMC 123-45-6789");
