@@ -196,7 +196,9 @@ bool TerminalInput::takeInput(int timeoutMs) {
     if (status == OK && value == keys::Escape && skipUnknownSequence()) return true;
     std::optional<Key> key = status == KEY_CODE_YES ? translateFunctionKey(static_cast<int>(value))
                                                     : translateCharacter(value);
-    if (key) pending_.push_back(*key);
+    // A key typed at the size notice would act on a screen the operator
+    // cannot see; it is dropped.
+    if (key && !screen_.showingNotice()) pending_.push_back(*key);
     return true;
 }
 

@@ -151,6 +151,10 @@ void TerminalScreen::repaint() {
     draw();
 }
 
+bool TerminalScreen::showingNotice() const {
+    return active_ && terminalTooSmall();
+}
+
 void TerminalScreen::ringBell() {
     if (active_) beep();
 }

@@ -21,6 +21,9 @@ class TerminalScreen : public Display {
     // Draws the last image again, after the terminal changed its size.
     void repaint();
     void ringBell();
+    // True while the terminal is too small and shows the notice instead of
+    // the program's screen.
+    bool showingNotice() const;
     // Gives the terminal back as the shell had it; safe to call twice.
     void restore();
 

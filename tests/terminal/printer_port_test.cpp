@@ -1,0 +1,104 @@
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/terminal/device_printer_port.h"
+
+namespace brevane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class PrinterPortTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("brevane-printer-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        fs::remove_all(dir_);
+    }
+    fs::path dir_;
+    fs::path previous_ = fs::current_path();
+};
+
+TEST_F(PrinterPortTest, WithoutSettingJobsAreAppendedToLpt1InTheCurrentDirectory) {
+    fs::current_path(dir_);
+    DevicePrinterPort printer("");
+    EXPECT_TRUE(printer.send("FIRST\r\n"));
+    printer.endJob();
+    EXPECT_TRUE(printer.send("SECOND\r\n"));
+    printer.endJob();
+    EXPECT_EQ(contents(dir_ / "LPT1.PRN"), "FIRST\r\nSECOND\r\n");
+}
+
+TEST_F(PrinterPortTest, APathIsAppendedToAndKeepsWhatWasThere) {
+    const fs::path device = dir_ / "printer.out";
+    std::ofstream(device, std::ios::binary) << "OLD\x0c";
+    DevicePrinterPort printer(device.string());
+    EXPECT_TRUE(printer.send(std::string("\x1b@NEW\0", 6)));
+    printer.endJob();
+    EXPECT_EQ(contents(device), std::string("OLD\x0c\x1b@NEW\0", 10));
+}
+
+TEST_F(PrinterPortTest, ADestinationThatCannotBeOpenedFailsTheJobWithoutCrashing) {
+    DevicePrinterPort printer((dir_ / "no-such-directory" / "printer").string());
+    EXPECT_FALSE(printer.send("A"));
+    EXPECT_FALSE(printer.send("B"));
+    printer.endJob();
+    EXPECT_FALSE(printer.send("C"));
+}
+
+TEST_F(PrinterPortTest, EachJobIsOneRunOfTheCommandAndIsCompleteWhenTheJobEnds) {
+    // Every run writes a file of its own, so the runs can be counted.
+    DevicePrinterPort printer("|cat > \"$(mktemp -p '" + dir_.string() + "' job.XXXXXX)\"");
+    ASSERT_TRUE(printer.send("JOB ONE "));
+    ASSERT_TRUE(printer.send("LINE 2"));
+    printer.endJob();
+    ASSERT_TRUE(printer.send("JOB TWO"));
+    printer.endJob();
+    std::multiset<std::string> jobs;
+    for (const auto& entry : fs::directory_iterator(dir_))
+        jobs.insert(contents(entry.path()));
+    EXPECT_EQ(jobs, (std::multiset<std::string>{"JOB ONE LINE 2", "JOB TWO"}));
+}
+
+TEST_F(PrinterPortTest, TheCommandsOwnOutputStaysOffTheScreen) {
+    DevicePrinterPort printer("|cat; echo request id is lp-1; echo trouble >&2");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(printer.send("PAGE"));
+    printer.endJob();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(PrinterPortTest, ACommandThatStopsReadingFailsTheJobAndTheProgramGoesOn) {
+    DevicePrinterPort printer("|exit 3");
+    const std::string page(64 * 1024, 'X');
+    bool sent = true;
+    for (int i = 0; i < 16 && sent; ++i)
+        sent = printer.send(page);
+    EXPECT_FALSE(sent);
+    printer.endJob();
+    EXPECT_TRUE(DevicePrinterPort("|cat > /dev/null").send("still running"));
+}
+
+TEST_F(PrinterPortTest, AnEmptyCommandFails) {
+    DevicePrinterPort printer("|  ");
+    EXPECT_FALSE(printer.send("A"));
+}
+
+} // namespace
+} // namespace brevane
