@@ -202,6 +202,19 @@ TEST(FunctionKeys, F1InTheReviewLoopOfATextRunMakesItAnNmatOne) {
     EXPECT_EQ(run.attribute(17, 30), 112);
 }
 
+TEST(FunctionKeys, F2MakesAnNmatOneATextMarsgram) {
+    ProgramRun run;
+    run.run(NmatOneRun + "<F2>" + "5<Enter><Enter>" + "13<Enter>" + "0<Enter>");
+    EXPECT_EQ(run.state().marsgramKind, 1);
+    EXPECT_EQ(run.platform().beeps(), 1);
+    const ScreenImage* review = lastScreenWith(run, ReviewQuestion);
+    ASSERT_NE(review, nullptr);
+    EXPECT_EQ(rowOf(*review, 11), std::string(80, ' '));
+    // 13 is refused once the kind is TEXT; 0 ends without an NMAT ONE text.
+    EXPECT_EQ(run.marsgram().line(1), "");
+    EXPECT_EQ(run.attribute(16, 30), 112);
+}
+
 TEST(FunctionKeys, F1RedrawsTheInformationScreenAndPutsTheCursorBack) {
     ProgramRun run;
     run.run(TextRun + "<F1>");
