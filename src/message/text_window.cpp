@@ -13,23 +13,10 @@ constexpr const char* Title = "[ MARSgram Text ]";
 constexpr int LabelWidth = 5;
 constexpr int TypingRow = 19, TypingColumn = 5;
 constexpr int LastTypingColumn = 79;
-constexpr int DoubleQuote = 34;
-constexpr int LowestAccepted = 32, HighestAccepted = 97;
 constexpr const char* WordTooLong = "No word in a MARSgram is that long!  Get serious!";
 
 std::string label(int n) {
     return (n < 10 ? " " : "") + std::to_string(n) + ">  ";
-}
-
-// The key as it goes into the text, or 0 when it is refused. Letters are
-// taken as capitals; the braces, bar and tilde lie above the accepted
-// range, and a double quote cannot be carried by the stored fields.
-char acceptedCharacter(const Key& key) {
-    if (key.isExtended()) return 0;
-    int code = key.code;
-    if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
-    if (code < LowestAccepted || code > HighestAccepted || code == DoubleQuote) return 0;
-    return static_cast<char>(code);
 }
 
 // The typing line has reached its 71st character: it breaks at its last
@@ -43,11 +30,6 @@ bool breakAtLastBlank(std::string& typed, std::string& workLine) {
     return true;
 }
 
-void eraseLastCharacter(Console& console) {
-    console.cursorLeft();
-    console.write(" ");
-    console.cursorLeft();
-}
 } // namespace
 
 void TextWindow::showTextWindow() {
@@ -103,11 +85,11 @@ void TextWindow::enterText() {
         } else if (key == keys::ascii(keys::Backspace)) {
             if (!typed.empty()) {
                 typed.pop_back();
-                eraseLastCharacter(ui_.console);
+                ui_.console.rubOut();
             }
             continue;
         } else {
-            char c = acceptedCharacter(key);
+            char c = upperCaseEntry(key);
             if (c == 0) continue;
             typed += c;
             ui_.console.write(std::string(1, c));

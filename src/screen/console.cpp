@@ -59,6 +59,12 @@ void Console::cursorLeft() {
     }
 }
 
+void Console::rubOut() {
+    cursorLeft();
+    write(" ");
+    cursorLeft();
+}
+
 void Console::tab(int column) {
     column = std::clamp(column, 1, ScreenColumns);
     if (cursorColumn() > column) newLine();

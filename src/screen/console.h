@@ -32,6 +32,9 @@ class Console {
     void writeBlanks(int count);
     void newLine();
     void cursorLeft();
+    // Takes back the character left of the cursor: cursor-left, a blank,
+    // cursor-left again.
+    void rubOut();
     // Moves to column c of this row, or of the next row when already past it.
     void tab(int column);
     void clearScreen();

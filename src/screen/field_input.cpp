@@ -19,25 +19,20 @@ int FieldInput::fieldColumn(int maximumLength) {
     return static_cast<int>(text::roundHalfEven(39.0 - maximumLength / 2.0));
 }
 
-// A double quote never reaches a stored field: the data files cannot
-// carry one, so the key is refused like any other unwanted key.
-bool FieldInput::acceptsKey(const Key& key, char& accepted) const {
+char upperCaseEntry(const Key& key) {
+    if (key.isExtended()) return 0;
     int code = key.code;
-    if (key.isExtended() || code == DoubleQuote) return false;
-    if (state_.marsgramKind == SetupKind) {
-        if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
-        if (code < 32 || code > 97) return false;
-    } else if (code < 32 || code > 126) {
-        return false;
-    }
-    accepted = static_cast<char>(code);
-    return true;
+    if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
+    if (code < 32 || code > 97 || code == DoubleQuote) return 0;
+    return static_cast<char>(code);
 }
 
-void FieldInput::eraseLastCharacter() {
-    console_.cursorLeft();
-    console_.write(" ");
-    console_.cursorLeft();
+// A double quote never reaches a stored field: the data files cannot
+// carry one, so the key is refused like any other unwanted key.
+char FieldInput::acceptedCharacter(const Key& key) const {
+    if (state_.marsgramKind == SetupKind) return upperCaseEntry(key);
+    if (key.isExtended() || key.code == DoubleQuote || key.code < 32 || key.code > 126) return 0;
+    return static_cast<char>(key.code);
 }
 
 void FieldInput::readKeyLine() {
@@ -52,12 +47,11 @@ void FieldInput::readKeyLine() {
         if (key == keys::ascii(keys::Backspace)) {
             if (!state_.inputLine.empty()) {
                 state_.inputLine.pop_back();
-                eraseLastCharacter();
+                console_.rubOut();
             }
             continue;
         }
-        char accepted = 0;
-        if (acceptsKey(key, accepted)) {
+        if (char accepted = acceptedCharacter(key)) {
             state_.inputLine += accepted;
             console_.write(std::string(1, accepted));
         }
@@ -110,7 +104,7 @@ void FieldInput::askNumber() {
             return;
         }
         if (key == keys::ascii(keys::Backspace) && !state_.inputLine.empty()) {
-            eraseLastCharacter();
+            console_.rubOut();
             state_.inputLine.pop_back();
             continue;
         }

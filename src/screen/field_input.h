@@ -13,6 +13,12 @@ namespace brevane {
 // True when every character is a digit 0-9; true for an empty text.
 bool isAllDigits(std::string_view text);
 
+// A key as upper-case entry (the setup's answers and MARSgram text): the
+// character in capitals, or 0 when it is refused. Codes above 97 (the
+// braces, bar and tilde), control and extended keys are refused, and so is
+// the double quote, which the stored fields cannot carry.
+char upperCaseEntry(const Key& key);
+
 // The key-by-key answers: a line reader, a bounded text question, a
 // numeric choice and a single-key yes/no question. Results come back in
 // the shared state (inputLine, choiceNumber, yesNoAnswer, escapePressed).
@@ -35,8 +41,7 @@ class FieldInput {
     static int fieldColumn(int maximumLength);
 
   private:
-    bool acceptsKey(const Key& key, char& accepted) const;
-    void eraseLastCharacter();
+    char acceptedCharacter(const Key& key) const;
 
     Console& console_;
     WindowStack& windows_;
