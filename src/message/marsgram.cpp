@@ -5,11 +5,14 @@
 namespace brevane {
 
 namespace {
-bool validLine(int n) { return n >= 1 && n <= TextLineCount; }
+bool validLine(int n) {
+    return n >= 1 && n <= TextLineCount;
+}
 } // namespace
 
 void Marsgram::clearText() {
-    for (int n = 1; n <= TextLineCount; ++n) line(n).clear();
+    for (int n = 1; n <= TextLineCount; ++n)
+        line(n).clear();
 }
 
 bool Marsgram::placeWorkLine() {
@@ -32,11 +35,13 @@ void Marsgram::storeWorkLine(int n) {
 }
 
 void Marsgram::backupText() {
-    for (int n = 1; n <= TextLineCount; ++n) savedTextLines[n] = textLines[n];
+    for (int n = 1; n <= TextLineCount; ++n)
+        savedTextLines[n] = textLines[n];
 }
 
 void Marsgram::restoreText() {
-    for (int n = 1; n <= TextLineCount; ++n) textLines[n] = savedTextLines[n];
+    for (int n = 1; n <= TextLineCount; ++n)
+        textLines[n] = savedTextLines[n];
 }
 
 void Marsgram::buildWordIndex(std::string_view s, int column) {
@@ -55,7 +60,8 @@ void Marsgram::buildWordIndex(std::string_view s, int column) {
 }
 
 void Marsgram::clearWordIndex() {
-    for (auto& row : wordIndex) row.fill(0);
+    for (auto& row : wordIndex)
+        row.fill(0);
 }
 
 } // namespace brevane

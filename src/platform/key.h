@@ -27,8 +27,12 @@ inline constexpr int ScanRight = 77;
 inline constexpr int ScanF1 = 59;
 inline constexpr int ScanF2 = 60;
 
-inline constexpr Key ascii(int c) { return Key{c, 0}; }
-inline constexpr Key extended(int scan) { return Key{0, scan}; }
+inline constexpr Key ascii(int c) {
+    return Key{c, 0};
+}
+inline constexpr Key extended(int scan) {
+    return Key{0, scan};
+}
 } // namespace keys
 
 } // namespace brevane

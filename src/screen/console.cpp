@@ -46,7 +46,8 @@ void Console::write(std::string_view text) {
 }
 
 void Console::writeBlanks(int count) {
-    for (int i = 0; i < count; ++i) write(" ");
+    for (int i = 0; i < count; ++i)
+        write(" ");
 }
 
 void Console::cursorLeft() {
@@ -72,7 +73,8 @@ void Console::tab(int column) {
 }
 
 void Console::clearScreen() {
-    for (auto& row : screen_.image().cells) row.fill(Cell{' ', static_cast<std::uint8_t>(attribute_)});
+    for (auto& row : screen_.image().cells)
+        row.fill(Cell{' ', static_cast<std::uint8_t>(attribute_)});
     moveCursor(1, 1);
 }
 

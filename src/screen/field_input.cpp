@@ -61,13 +61,15 @@ void FieldInput::readKeyLine() {
 void FieldInput::askText(int maximumLength) {
     state_.windowLineCount = 1;
     messages_.usePromptArea();
-    std::string tooLong = "Line longer than " + std::to_string(maximumLength) + " characters!  Re-enter.";
+    std::string tooLong =
+        "Line longer than " + std::to_string(maximumLength) + " characters!  Re-enter.";
     state_.windowLines[0] = tooLong;
     for (;;) {
         messages_.clearArea();
         WindowGeometry g = messages_.sizeWindowToLines();
         int top = state_.areaTop + 2;
-        windows_.openWindow(top, g.left, g.height, g.width, config_.alphaQuestionWindowColor, 1, 0, 0);
+        windows_.openWindow(top, g.left, g.height, g.width, config_.alphaQuestionWindowColor, 1, 0,
+                            0);
         windows_.printCentredInWindow(1, state_.windowLines[1]);
         int inputRow = top + g.height + 2;
         int column = fieldColumn(maximumLength);
@@ -167,7 +169,8 @@ void FieldInput::askYesNo(const std::string& question) {
 void FieldInput::askNumericChoice() {
     state_.windowLineCount = 1;
     WindowGeometry g = messages_.sizeWindowToLines();
-    windows_.openWindow(state_.areaTop + 2, g.left, 3, g.width, config_.numericQuestionWindowColor, 1, 0, 0);
+    windows_.openWindow(state_.areaTop + 2, g.left, 3, g.width, config_.numericQuestionWindowColor,
+                        1, 0, 0);
     windows_.printCentredInWindow(1, state_.windowLines[1]);
     console_.moveCursor(g.height + state_.areaTop + 3, 32);
     console_.showCursor();

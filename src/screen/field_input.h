@@ -24,8 +24,8 @@ char upperCaseEntry(const Key& key);
 // the shared state (inputLine, choiceNumber, yesNoAnswer, escapePressed).
 class FieldInput {
   public:
-    FieldInput(Console& console, WindowStack& windows, MessageWindows& messages,
-               SharedState& state, const Configuration& config)
+    FieldInput(Console& console, WindowStack& windows, MessageWindows& messages, SharedState& state,
+               const Configuration& config)
         : console_(console), windows_(windows), messages_(messages), state_(state),
           config_(config) {}
 

@@ -12,10 +12,22 @@ enum class Move { None, Up, Down, Choose };
 Move moveFor(const Key& key) {
     int c = key.isExtended() ? key.scan : key.code;
     switch (c) {
-    case 72: case 75: case '-': case '8': case '4': return Move::Up;
-    case 80: case 77: case '+': case '2': case '6': return Move::Down;
-    case 13: return Move::Choose;
-    default: return Move::None;
+    case 72:
+    case 75:
+    case '-':
+    case '8':
+    case '4':
+        return Move::Up;
+    case 80:
+    case 77:
+    case '+':
+    case '2':
+    case '6':
+        return Move::Down;
+    case 13:
+        return Move::Choose;
+    default:
+        return Move::None;
     }
 }
 } // namespace
@@ -52,10 +64,17 @@ void Menus::runMenu(const MenuPlacement& p) {
         }
         screen_.qattr(row, p.left + 1, 1, p.width - 2, windows_.top().attribute);
         switch (moveFor(key)) {
-        case Move::Up: --state_.menuChoice; break;
-        case Move::Down: ++state_.menuChoice; break;
-        case Move::Choose: windows_.closeWindow(); return;
-        case Move::None: break;
+        case Move::Up:
+            --state_.menuChoice;
+            break;
+        case Move::Down:
+            ++state_.menuChoice;
+            break;
+        case Move::Choose:
+            windows_.closeWindow();
+            return;
+        case Move::None:
+            break;
         }
         if (state_.menuChoice > count) state_.menuChoice = 1;
         if (state_.menuChoice < 1) state_.menuChoice = count;

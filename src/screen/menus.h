@@ -26,8 +26,8 @@ class Menus {
   public:
     Menus(Console& console, WindowStack& windows, CellScreen& screen, MessageWindows& messages,
           SharedState& state, const Configuration& config)
-        : console_(console), windows_(windows), screen_(screen), messages_(messages),
-          state_(state), config_(config) {}
+        : console_(console), windows_(windows), screen_(screen), messages_(messages), state_(state),
+          config_(config) {}
 
     // The menu of windowLines 1..windowLineCount in the prompt area.
     void pickFromMenu();

@@ -15,11 +15,13 @@ Note sounding(double frequency, double length) {
     return Note{frequency, length * 7.0 / 8.0, length / 8.0};
 }
 
-int lineCount(const SharedState& state) { return std::clamp(state.windowLineCount, 0, 7); }
+int lineCount(const SharedState& state) {
+    return std::clamp(state.windowLineCount, 0, 7);
+}
 } // namespace
 
 std::vector<Note> warningTune() {
-    return {sounding(MiddleC, Quarter), sounding(MiddleC, Quarter), sounding(A2, Quarter),
+    return {sounding(MiddleC, Quarter), sounding(MiddleC, Quarter),     sounding(A2, Quarter),
             sounding(D3, Quarter),      sounding(MiddleC, 2 * Quarter), sounding(A2, 2 * Quarter)};
 }
 
@@ -71,7 +73,8 @@ void MessageWindows::showWarning() {
     std::swap(state_.windowLines[0], state_.windowLines[1]);
     WindowGeometry g = sizeWindowToLines();
     if (g.left > 6) g.left -= 5;
-    windows_.openWindow(state_.areaTop + 1, g.left, 3, g.width, config_.warningWindowColor, 3, 2, 0);
+    windows_.openWindow(state_.areaTop + 1, g.left, 3, g.width, config_.warningWindowColor, 3, 2,
+                        0);
     windows_.putWindowTitle(1, "[ Warning! ]");
     windows_.printCentredInWindow(1, state_.windowLines[1]);
     std::swap(state_.windowLines[0], state_.windowLines[1]);

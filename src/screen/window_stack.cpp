@@ -163,7 +163,8 @@ void WindowStack::putWindowTitle(int position, std::string_view text) {
 void WindowStack::printOnRow(int row, int column, std::string_view text, int attribute) {
     long room = ScreenColumns - column + 1;
     if (room <= 0) return;
-    if (static_cast<long>(text.size()) > room) text = text.substr(0, static_cast<std::size_t>(room));
+    if (static_cast<long>(text.size()) > room)
+        text = text.substr(0, static_cast<std::size_t>(room));
     screen_.qprint(row, column, text, attribute);
 }
 

@@ -12,7 +12,8 @@ using text::right;
 PlaceLines splitPlace(const std::string& place) {
     if (place.size() <= 18) return {place, ""};
     for (long position = 18; position >= 2; --position)
-        if (at(place, position) == ' ') return {left(place, position - 1), mid(place, position + 1)};
+        if (at(place, position) == ' ')
+            return {left(place, position - 1), mid(place, position + 1)};
     return {left(place, 18), mid(place, 19)};
 }
 
@@ -27,13 +28,15 @@ std::string formatZip(const std::string& answer) {
 std::string formatPhone(const std::string& answer) {
     std::string phone = answer;
     if (phone.size() == 7) phone = left(phone, 3) + "-" + right(phone, 4);
-    if (phone.size() == 10) phone = "(" + left(phone, 3) + ") " + mid(phone, 4, 3) + "-" + right(phone, 4);
+    if (phone.size() == 10)
+        phone = "(" + left(phone, 3) + ") " + mid(phone, 4, 3) + "-" + right(phone, 4);
     if (phone == "U") phone = "UNKNOWN";
     return phone;
 }
 
 std::string formatSsn(const std::string& answer) {
-    return answer.size() == 9 ? left(answer, 3) + "-" + mid(answer, 4, 2) + "-" + right(answer, 4) : answer;
+    return answer.size() == 9 ? left(answer, 3) + "-" + mid(answer, 4, 2) + "-" + right(answer, 4)
+                              : answer;
 }
 
 std::string asRecruit(const std::string& sender) {

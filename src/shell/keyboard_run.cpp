@@ -205,7 +205,9 @@ void KeyboardRun::stepRtbn() {
     stepOrdinal();
 }
 
-void KeyboardRun::stepOrdinal() { m_.rtbn = withOrdinalEnding(m_.rtbn); }
+void KeyboardRun::stepOrdinal() {
+    m_.rtbn = withOrdinalEnding(m_.rtbn);
+}
 
 void KeyboardRun::stepZipSuffix() {
     if (reviewing()) {
@@ -245,24 +247,59 @@ void KeyboardRun::expandLocationItem() {
 
 void KeyboardRun::runItem(int item) {
     switch (item) {
-    case 1: stepDtg(); break;
-    case 2: stepSuffix(); break;
-    case 3: stepSender(); break;
-    case 4: stepLocation(); break;
-    case 5: stepSimple("Enter ADDEE NAME", 50, m_.addresseeName); break;
-    case 6: stepSimple("Enter ADDEE ADDRESS Line 1", 50, m_.addressLine1); break;
-    case 7: stepTor(); break;
-    case 8: stepAddress2(); break;
-    case 9: stepSimple("Enter ADDEE CITY", 35, m_.city); break;
-    case 10: stepZip(); break;
-    case 11: stepPhone(); break;
-    case 12: expandLocationItem(); break;
-    case 13: stepSsn(); break;
-    case 14: stepPlatoon(); break;
-    case 15: stepCompany(); break;
-    case 16: stepRtbn(); break;
-    case 17: stepZipSuffix(); break;
-    default: break;
+    case 1:
+        stepDtg();
+        break;
+    case 2:
+        stepSuffix();
+        break;
+    case 3:
+        stepSender();
+        break;
+    case 4:
+        stepLocation();
+        break;
+    case 5:
+        stepSimple("Enter ADDEE NAME", 50, m_.addresseeName);
+        break;
+    case 6:
+        stepSimple("Enter ADDEE ADDRESS Line 1", 50, m_.addressLine1);
+        break;
+    case 7:
+        stepTor();
+        break;
+    case 8:
+        stepAddress2();
+        break;
+    case 9:
+        stepSimple("Enter ADDEE CITY", 35, m_.city);
+        break;
+    case 10:
+        stepZip();
+        break;
+    case 11:
+        stepPhone();
+        break;
+    case 12:
+        expandLocationItem();
+        break;
+    case 13:
+        stepSsn();
+        break;
+    case 14:
+        stepPlatoon();
+        break;
+    case 15:
+        stepCompany();
+        break;
+    case 16:
+        stepRtbn();
+        break;
+    case 17:
+        stepZipSuffix();
+        break;
+    default:
+        break;
     }
 }
 

@@ -18,8 +18,8 @@ class KeyboardRun {
     KeyboardRun(Ui& ui, SharedState& state, const Configuration& config, Marsgram& marsgram,
                 TimeOfReceipt& tor, TextWindow& textWindow, FunctionKeys& functionKeys,
                 FinishingSequence& finishing)
-        : ui_(ui), state_(state), config_(config), m_(marsgram), tor_(tor),
-          textWindow_(textWindow), functionKeys_(functionKeys), finishing_(finishing) {}
+        : ui_(ui), state_(state), config_(config), m_(marsgram), tor_(tor), textWindow_(textWindow),
+          functionKeys_(functionKeys), finishing_(finishing) {}
 
     // The first pass through the fields for marsgramKind 1 or 2.
     void run();

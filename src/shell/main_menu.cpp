@@ -7,7 +7,8 @@ constexpr int ExitItem = 5;
 
 void setMenuItems(SharedState& state, std::initializer_list<const char*> items) {
     int i = 0;
-    for (const char* item : items) state.windowLines[static_cast<std::size_t>(++i)] = item;
+    for (const char* item : items)
+        state.windowLines[static_cast<std::size_t>(++i)] = item;
     state.windowLineCount = i;
 }
 } // namespace
@@ -21,17 +22,25 @@ void MainMenu::loop() {
         ui_.messages.clearArea();
         state_.menuTitle = "[ Main Menu ]";
         state_.menuChoice = state_.marsgramKind == 0 ? 1 : state_.marsgramKind;
-        setMenuItems(state_, {"Run TEXT MARSgrams from KEYBOARD", "Run NMAT ONE MARSgrams from KEYBOARD",
-                              "Run MARSgrams from a FILE", "Enter SETUP", "Exit"});
+        setMenuItems(state_,
+                     {"Run TEXT MARSgrams from KEYBOARD", "Run NMAT ONE MARSgrams from KEYBOARD",
+                      "Run MARSgrams from a FILE", "Enter SETUP", "Exit"});
         ui_.menus.pickFromMenu();
         if (state_.escapePressed == 1) continue;
         state_.marsgramKind = state_.menuChoice;
         switch (state_.menuChoice) {
         case 1:
-        case 2: keyboardRun_.run(); break;
-        case 3: fileSubmenu(); break;
-        case ExitItem: exitProgram(); return;
-        default: break; // the setup
+        case 2:
+            keyboardRun_.run();
+            break;
+        case 3:
+            fileSubmenu();
+            break;
+        case ExitItem:
+            exitProgram();
+            return;
+        default:
+            break; // the setup
         }
     }
 }
@@ -44,10 +53,17 @@ void MainMenu::fileSubmenu() {
     if (state_.escapePressed == 1) return;
     state_.fileMenuChoice = state_.menuChoice;
     switch (state_.menuChoice) {
-    case 1: state_.runMode = 3; break;
-    case 2: marsgram_.timeOfReceipt.clear(); break;
-    case 3: state_.runMode = 2; break;
-    default: break;
+    case 1:
+        state_.runMode = 3;
+        break;
+    case 2:
+        marsgram_.timeOfReceipt.clear();
+        break;
+    case 3:
+        state_.runMode = 2;
+        break;
+    default:
+        break;
     }
     state_.runMode = 0;
     state_.inputValid = 1;

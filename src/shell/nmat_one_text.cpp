@@ -13,9 +13,18 @@ struct ZipSuffix {
 
 // There is no company J.
 constexpr std::array<ZipSuffix, 12> ZipSuffixes{{
-    {'1', 'A', "5121"}, {'1', 'B', "5122"}, {'1', 'C', "5123"}, {'1', 'D', "5124"},
-    {'2', 'E', "5131"}, {'2', 'F', "5132"}, {'2', 'G', "5133"}, {'2', 'H', "5134"},
-    {'3', 'I', "5141"}, {'3', 'K', "5142"}, {'3', 'L', "5143"}, {'3', 'M', "5144"},
+    {'1', 'A', "5121"},
+    {'1', 'B', "5122"},
+    {'1', 'C', "5123"},
+    {'1', 'D', "5124"},
+    {'2', 'E', "5131"},
+    {'2', 'F', "5132"},
+    {'2', 'G', "5133"},
+    {'2', 'H', "5134"},
+    {'3', 'I', "5141"},
+    {'3', 'K', "5142"},
+    {'3', 'L', "5143"},
+    {'3', 'M', "5144"},
 }};
 static_assert(ZipSuffixes.size() == 12);
 } // namespace
@@ -29,11 +38,22 @@ std::string_view zipPlusFourSuffix(char battalion, char company) {
 std::string withOrdinalEnding(const std::string& rtbn) {
     if (rtbn.empty()) return rtbn;
     switch (rtbn.back()) {
-    case '1': return rtbn + "ST";
-    case '2': return rtbn + "ND";
-    case '3': return rtbn + "RD";
-    case '0': case '4': case '5': case '6': case '7': case '8': case '9': return rtbn + "TH";
-    default: return rtbn;
+    case '1':
+        return rtbn + "ST";
+    case '2':
+        return rtbn + "ND";
+    case '3':
+        return rtbn + "RD";
+    case '0':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
+        return rtbn + "TH";
+    default:
+        return rtbn;
     }
 }
 

@@ -7,8 +7,7 @@ namespace brevane {
 Program::Parts::Parts(Platform p, std::filesystem::path directory)
     : platform(p), dataDirectory(std::move(directory)), ui(platform, state, config),
       timeOfReceipt(platform.clock, ui.input, state, config),
-      textWindow(ui, state, config, marsgram),
-      functionKeys(ui, state, marsgram, platform.speaker),
+      textWindow(ui, state, config, marsgram), functionKeys(ui, state, marsgram, platform.speaker),
       finishing(state, marsgram, textWindow),
       keyboardRun(ui, state, config, marsgram, timeOfReceipt, textWindow, functionKeys, finishing),
       startUp(ui, state, config, dataDirectory), mainMenu(ui, state, marsgram, keyboardRun) {}
@@ -18,7 +17,9 @@ Program::Program(Platform platform, std::filesystem::path dataDirectory)
 
 Program::~Program() = default;
 
-Program::Parts& Program::parts() { return *parts_; }
+Program::Parts& Program::parts() {
+    return *parts_;
+}
 
 void Program::run() {
     // Without the configuration the setup would follow here; the main menu

@@ -26,8 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A blank only at position 1 is no break point.
                       Split{" ABCDEFGHIJKLMNOPQRS", " ABCDEFGHIJKLMNOPQ", "RS"},
                       Split{"A BCDEFGHIJKLMNOPQRS", "A", "BCDEFGHIJKLMNOPQRS"},
-                      Split{"CAMP FOSTER OKINAWA", "CAMP FOSTER", "OKINAWA"},
-                      Split{"", "", ""}));
+                      Split{"CAMP FOSTER OKINAWA", "CAMP FOSTER", "OKINAWA"}, Split{"", "", ""}));
 
 struct Format {
     std::string answer, stored;
@@ -86,9 +85,10 @@ TEST(ZipPlusFour, FindsTheSuffixOfEachCompanyOfItsBattalion) {
 
 TEST(OrdinalEnding, FollowsTheLastCharacter) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1", "1ST"},  {"2", "2ND"}, {"3", "3RD"}, {"4", "4TH"}, {"9", "9TH"}, {"0", "0TH"},
-        {"12", "12ND"}, {"1ST", "1ST"}, {"A", "A"}, {"", ""}};
-    for (const auto& [rtbn, ended] : cases) EXPECT_EQ(withOrdinalEnding(rtbn), ended) << rtbn;
+        {"1", "1ST"}, {"2", "2ND"},   {"3", "3RD"},   {"4", "4TH"}, {"9", "9TH"},
+        {"0", "0TH"}, {"12", "12ND"}, {"1ST", "1ST"}, {"A", "A"},   {"", ""}};
+    for (const auto& [rtbn, ended] : cases)
+        EXPECT_EQ(withOrdinalEnding(rtbn), ended) << rtbn;
 }
 
 TEST(NmatOneText, IsBuiltOnLinesOneThreeFourFiveAndSeven) {
@@ -107,7 +107,8 @@ TEST(NmatOneText, IsBuiltOnLinesOneThreeFourFiveAndSeven) {
     EXPECT_EQ(m.line(4), "PLT 2061  F CO  2ND RTBN MCRD");
     EXPECT_EQ(m.line(5), "SAN DIEGO, CA. 92140-5132");
     EXPECT_EQ(m.line(7), "PLEASE REPLY VIA MILITARY AFFILIATE RADIO SYSTEM");
-    for (int n : {2, 6, 8, 9, 10}) EXPECT_EQ(m.line(n), "") << n;
+    for (int n : {2, 6, 8, 9, 10})
+        EXPECT_EQ(m.line(n), "") << n;
 }
 
 } // namespace

@@ -17,17 +17,17 @@ const ScreenImage* lastScreenWith(ProgramRun& run, const std::string& text) {
 
 const std::string ReviewQuestion = "Enter number of item to change, 0 or <CR> if all correct.";
 
-const std::string TextRun = "<Enter>"                       // Run TEXT MARSgrams from KEYBOARD
-                            "221430Z DEC 26<Enter>"         // DTG
-                            "SGT JOHN DOE<Enter>"           // SENDER
+const std::string TextRun = "<Enter>"               // Run TEXT MARSgrams from KEYBOARD
+                            "221430Z DEC 26<Enter>" // DTG
+                            "SGT JOHN DOE<Enter>"   // SENDER
                             "FORT LEONARD WOOD MISSOURI<Enter>"
-                            "ABC BOSTON<Enter>"             // SUFFIX
-                            "MARY DOE<Enter>"               // ADDEE NAME
-                            "12 ELM ST<Enter>"              // ADDRESS 1
-                            "<Enter>"                       // ADDRESS 2
-                            "SPRINGFIELD<Enter>"            // CITY
-                            "123456789<Enter>"              // ZIP
-                            "6195551234<Enter>"             // PHONE
+                            "ABC BOSTON<Enter>"  // SUFFIX
+                            "MARY DOE<Enter>"    // ADDEE NAME
+                            "12 ELM ST<Enter>"   // ADDRESS 1
+                            "<Enter>"            // ADDRESS 2
+                            "SPRINGFIELD<Enter>" // CITY
+                            "123456789<Enter>"   // ZIP
+                            "6195551234<Enter>"  // PHONE
                             "hello mom<Enter>all is well<CtrlZ>";
 
 TEST(TextRun, TypesEveryFieldAndTheTextThenShowsTheFinishedText) {
@@ -48,14 +48,17 @@ TEST(TextRun, TypesEveryFieldAndTheTextThenShowsTheFinishedText) {
     ASSERT_NE(review, nullptr);
     EXPECT_EQ(rowOf(*review, 1), rowWith({{32, "Message Info:"}}));
     EXPECT_EQ(rowOf(*review, 3), rowWith({{1, "(1) Date-Time Group: 221430Z DEC 26"},
-                                         {40, "(2) Station of Origin: NNN0ABC BOSTON"}}));
-    EXPECT_EQ(rowOf(*review, 4), rowWith({{1, "(3) Sender:  SGT JOHN DOE"}, {40, "(4) Origin: FORT LEONARD WOOD"}}));
+                                          {40, "(2) Station of Origin: NNN0ABC BOSTON"}}));
+    EXPECT_EQ(rowOf(*review, 4),
+              rowWith({{1, "(3) Sender:  SGT JOHN DOE"}, {40, "(4) Origin: FORT LEONARD WOOD"}}));
     EXPECT_EQ(rowOf(*review, 5), rowWith({{1, "(5) Addee:   MARY DOE"}, {52, "MISSOURI"}}));
-    EXPECT_EQ(rowOf(*review, 6), rowWith({{1, "(6) Address: 12 ELM ST"}, {40, "(7) TOR: 1430 22 DEC 26 PST"}}));
+    EXPECT_EQ(rowOf(*review, 6),
+              rowWith({{1, "(6) Address: 12 ELM ST"}, {40, "(7) TOR: 1430 22 DEC 26 PST"}}));
     EXPECT_EQ(rowOf(*review, 7), rowWith({{1, "(8) Address: "}}));
     EXPECT_EQ(rowOf(*review, 8), rowWith({{1, "(9) City:    SPRINGFIELD"}}));
     EXPECT_EQ(rowOf(*review, 9), rowWith({{1, "(10) Zip:    12345-6789"}}));
-    EXPECT_EQ(rowOf(*review, 10), rowWith({{1, "(11) Phone:  (619) 555-1234"}, {40, "(12) Expand Location"}}));
+    EXPECT_EQ(rowOf(*review, 10),
+              rowWith({{1, "(11) Phone:  (619) 555-1234"}, {40, "(12) Expand Location"}}));
     EXPECT_EQ(rowOf(*review, 11), std::string(80, ' '));
     EXPECT_EQ(rowOf(*review, 12), std::string(80, ' '));
     EXPECT_EQ(rowOf(*review, 19).substr(31, 14), "Enter Choice: ");
@@ -73,22 +76,23 @@ TEST(TextRun, ShowsTheTextPromptForTheDisplayPause) {
     bool shown = false;
     for (const ScreenImage& image : run.platform().screensAtPauses())
         for (int r = 13; r <= 24; ++r)
-            shown = shown || rowOf(image, r).find("Enter MARSgram text.  Type <CTRL>Z to end.") != std::string::npos;
+            shown = shown || rowOf(image, r).find("Enter MARSgram text.  Type <CTRL>Z to end.") !=
+                                 std::string::npos;
     EXPECT_TRUE(shown);
 }
 
-const std::string NmatOneRun = "<Down><Enter>"      // Run NMAT ONE MARSgrams from KEYBOARD
+const std::string NmatOneRun = "<Down><Enter>" // Run NMAT ONE MARSgrams from KEYBOARD
                                "221430Z DEC 26<Enter>"
-                               "JOHN DOE<Enter>"    // SENDER
+                               "JOHN DOE<Enter>" // SENDER
                                "MR AND MRS DOE<Enter>"
                                "1 OAK AVE<Enter>"
                                "APT 2<Enter>"
                                "DENVER<Enter>"
                                "80202<Enter>"
-                               "5551234<Enter>"     // PHONE
-                               "123456789<Enter>"   // SSN
-                               "2061<Enter>"        // PLATOON
-                               "F<Enter>";          // COMPANY
+                               "5551234<Enter>"   // PHONE
+                               "123456789<Enter>" // SSN
+                               "2061<Enter>"      // PLATOON
+                               "F<Enter>";        // COMPANY
 
 TEST(NmatOneRun, DerivesTheUnitAndBuildsTheWholeText) {
     ProgramRun run;
@@ -106,10 +110,14 @@ TEST(NmatOneRun, DerivesTheUnitAndBuildsTheWholeText) {
 
     const ScreenImage* review = lastScreenWith(run, ReviewQuestion);
     ASSERT_NE(review, nullptr);
-    EXPECT_EQ(rowOf(*review, 11), rowWith({{1, "(13) SSN:     123-45-6789"}, {40, "(14) Platoon:  2061"}}));
-    EXPECT_EQ(rowOf(*review, 12), rowWith({{1, "(15) Company: F"}, {26, "(16) RTBN: 2ND"}, {52, "(17) Zip: 92140-5132"}}));
+    EXPECT_EQ(rowOf(*review, 11),
+              rowWith({{1, "(13) SSN:     123-45-6789"}, {40, "(14) Platoon:  2061"}}));
+    EXPECT_EQ(
+        rowOf(*review, 12),
+        rowWith({{1, "(15) Company: F"}, {26, "(16) RTBN: 2ND"}, {52, "(17) Zip: 92140-5132"}}));
 
-    EXPECT_EQ(run.row(2).substr(0, 5 + 64), " 1>  ARRIVED SAFELY MARINE CORPS RECRUIT DEPOT SAN DIEGO, CALIFORNIA.");
+    EXPECT_EQ(run.row(2).substr(0, 5 + 64),
+              " 1>  ARRIVED SAFELY MARINE CORPS RECRUIT DEPOT SAN DIEGO, CALIFORNIA.");
     EXPECT_EQ(run.row(4).substr(0, 34), " 3>  PVT JOHN DOE USMC 123-45-6789");
     EXPECT_EQ(run.row(6).substr(0, 30), " 5>  SAN DIEGO, CA. 92140-5132");
     EXPECT_EQ(run.attribute(17, 30), 112); // the main menu opens on item 2
@@ -134,8 +142,10 @@ TEST(NmatOneRun, ASecondRunAnsweredWithEnterKeepsTheFamilyAndDerivesTheUnitAgain
     bool dtgWarned = false, ssnWarned = false;
     for (const ScreenImage& image : run.platform().screensAtPauses())
         for (int r = 13; r <= 24; ++r) {
-            dtgWarned = dtgWarned || rowOf(image, r).find("Bad DATE-TIME GROUP!") != std::string::npos;
-            ssnWarned = ssnWarned || rowOf(image, r).find("Invalid Social Security Number!") != std::string::npos;
+            dtgWarned =
+                dtgWarned || rowOf(image, r).find("Bad DATE-TIME GROUP!") != std::string::npos;
+            ssnWarned = ssnWarned || rowOf(image, r).find("Invalid Social Security Number!") !=
+                                         std::string::npos;
         }
     EXPECT_TRUE(dtgWarned);
     EXPECT_TRUE(ssnWarned);
@@ -144,8 +154,9 @@ TEST(NmatOneRun, ASecondRunAnsweredWithEnterKeepsTheFamilyAndDerivesTheUnitAgain
 
 TEST(NmatOneRun, ACompanyOutsideTheBattalionKeepsThePreviousZipSuffix) {
     ProgramRun run;
-    std::string second = "<Enter>221430Z DEC 26<Enter>JOHN DOE<Enter><Enter><Enter><Enter><Enter><Enter>"
-                         "<Enter>123456789<Enter>1001<Enter>E<Enter>";
+    std::string second =
+        "<Enter>221430Z DEC 26<Enter>JOHN DOE<Enter><Enter><Enter><Enter><Enter><Enter>"
+        "<Enter>123456789<Enter>1001<Enter>E<Enter>";
     run.run(NmatOneRun + "0<Enter>" + second);
     EXPECT_EQ(run.marsgram().rtbn, "1ST");
     EXPECT_EQ(run.marsgram().zipSuffix, "92140-5132");
@@ -153,14 +164,13 @@ TEST(NmatOneRun, ACompanyOutsideTheBattalionKeepsThePreviousZipSuffix) {
 
 TEST(ReviewLoop, ChangesItemsByNumber) {
     ProgramRun run;
-    run.run(TextRun +
-            "7<Enter>1200 LOCAL<Enter>Y"             // TOR typed and confirmed
-            "4<Enter>CAMP FOSTER OA<Enter>"          // a new place of origin
-            "12<Enter>"                              // expanded
-            "1<Enter>bad<Enter>011530Z JAN 91<Enter>" // asked again until it passes
-            "8<Enter>APT 9<Enter>"
-            "13<Enter>"                              // refused for a TEXT MARSgram
-            "<Esc>");
+    run.run(TextRun + "7<Enter>1200 LOCAL<Enter>Y"              // TOR typed and confirmed
+                      "4<Enter>CAMP FOSTER OA<Enter>"           // a new place of origin
+                      "12<Enter>"                               // expanded
+                      "1<Enter>bad<Enter>011530Z JAN 91<Enter>" // asked again until it passes
+                      "8<Enter>APT 9<Enter>"
+                      "13<Enter>" // refused for a TEXT MARSgram
+                      "<Esc>");
     const Marsgram& m = run.marsgram();
     EXPECT_EQ(m.timeOfReceipt, "1200 LOCAL");
     EXPECT_EQ(m.placeOfOrigin, "CAMP FOSTER");
@@ -180,9 +190,9 @@ TEST(ReviewLoop, EnterAloneAtTheLocationKeepsThePlaceAndEmptiesItsSecondLine) {
 TEST(ReviewLoop, ChangesTheRecruitFieldsDirectly) {
     ProgramRun run;
     run.run(NmatOneRun + "14<Enter>3001<Enter>" // the platoon alone does not change the battalion
-            "16<Enter>12<Enter>"                 // RTBN with its ending
-            "17<Enter>5144<Enter>"               // ZIP suffix
-            "13<Enter>1234<Enter>987654321<Enter>");
+                         "16<Enter>12<Enter>"   // RTBN with its ending
+                         "17<Enter>5144<Enter>" // ZIP suffix
+                         "13<Enter>1234<Enter>987654321<Enter>");
     const Marsgram& m = run.marsgram();
     EXPECT_EQ(m.platoon, "3001");
     EXPECT_EQ(m.rtbn, "12ND");
@@ -193,12 +203,14 @@ TEST(ReviewLoop, ChangesTheRecruitFieldsDirectly) {
 TEST(FunctionKeys, F1InTheReviewLoopOfATextRunMakesItAnNmatOne) {
     ProgramRun run;
     // The question on screen keeps its limit of 12; the next one takes 13.
-    run.run(TextRun + "<F1>" + "13<Enter>5<Enter><Enter>" + "13<Enter>123456789<Enter>" + "0<Enter>");
+    run.run(TextRun + "<F1>" + "13<Enter>5<Enter><Enter>" + "13<Enter>123456789<Enter>" +
+            "0<Enter>");
     EXPECT_EQ(run.platform().beeps(), 1);
     EXPECT_EQ(run.state().marsgramKind, 2);
     EXPECT_EQ(run.marsgram().ssn, "123-45-6789");
     // The typed text is replaced by the NMAT ONE text.
-    EXPECT_EQ(run.marsgram().line(1), "ARRIVED SAFELY MARINE CORPS RECRUIT DEPOT SAN DIEGO, CALIFORNIA.");
+    EXPECT_EQ(run.marsgram().line(1),
+              "ARRIVED SAFELY MARINE CORPS RECRUIT DEPOT SAN DIEGO, CALIFORNIA.");
     EXPECT_EQ(run.attribute(17, 30), 112);
 }
 

@@ -15,22 +15,27 @@ int highlightedRow(const ScreenImage& image) {
     return 0;
 }
 
-const ScreenImage& lastWait(ProgramRun& run) { return run.platform().screensAtKeyWaits().back(); }
+const ScreenImage& lastWait(ProgramRun& run) {
+    return run.platform().screensAtKeyWaits().back();
+}
 
 TEST(MainMenu, OpensInThePromptAreaWithItsItemsAndColours) {
     ProgramRun run;
     run.run("");
     const ScreenImage& screen = lastWait(run);
-    EXPECT_EQ(rowOf(screen, 15).substr(19, 40),
-              "\xDA" + std::string(12, '\xC4') + "[ Main Menu ]" + std::string(13, '\xC4') + "\xBF");
+    EXPECT_EQ(rowOf(screen, 15).substr(19, 40), "\xDA" + std::string(12, '\xC4') + "[ Main Menu ]" +
+                                                    std::string(13, '\xC4') + "\xBF");
     EXPECT_EQ(rowOf(screen, 21).substr(19, 40), "\xC0" + std::string(38, '\xC4') + "\xD9");
-    const char* items[] = {"Run TEXT MARSgrams from KEYBOARD", "Run NMAT ONE MARSgrams from KEYBOARD",
-                           "Run MARSgrams from a FILE", "Enter SETUP", "Exit"};
-    for (int i = 0; i < 5; ++i) EXPECT_NE(rowOf(screen, 16 + i).find(items[i]), std::string::npos) << items[i];
+    const char* items[] = {"Run TEXT MARSgrams from KEYBOARD",
+                           "Run NMAT ONE MARSgrams from KEYBOARD", "Run MARSgrams from a FILE",
+                           "Enter SETUP", "Exit"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NE(rowOf(screen, 16 + i).find(items[i]), std::string::npos) << items[i];
     EXPECT_EQ(rowOf(screen, 18).substr(27, 25), "Run MARSgrams from a FILE");
     EXPECT_EQ(screen.cells[14][19].attribute, MenuColour);
     EXPECT_EQ(screen.cells[16][20].attribute, MenuColour);
-    for (int c = 21; c <= 58; ++c) EXPECT_EQ(screen.cells[15][c - 1].attribute, 112);
+    for (int c = 21; c <= 58; ++c)
+        EXPECT_EQ(screen.cells[15][c - 1].attribute, 112);
     EXPECT_EQ(screen.cells[15][19].attribute, MenuColour); // the frame keeps its colour
     EXPECT_EQ(screen.cells[14][18].attribute, 7);          // outside the window
 }
@@ -80,7 +85,8 @@ TEST(MainMenu, FileSubmenuFirstHighlightsTheTrafficRunThenTheItemLastChosen) {
 TEST(MainMenu, ExitClearsTheScreenInLightGreyAndEndsTheRun) {
     ProgramRun run;
     EXPECT_TRUE(run.run("<Up><Enter>"));
-    for (int r = 1; r <= 25; ++r) EXPECT_EQ(run.row(r), std::string(80, ' ')) << r;
+    for (int r = 1; r <= 25; ++r)
+        EXPECT_EQ(run.row(r), std::string(80, ' ')) << r;
     EXPECT_EQ(run.attribute(16, 30), 7);
     EXPECT_EQ(rowOf(run.platform().screen(), 16), std::string(80, ' '));
     EXPECT_EQ(run.platform().keysLeft(), 0u);

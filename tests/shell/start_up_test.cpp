@@ -19,7 +19,8 @@ TEST(StartUp, ShowsTheTitleWindowForTheDisplayPauseThenTheMainMenu) {
     EXPECT_EQ(rowOf(title, 15).substr(35, 11), "Version 2.3");
     EXPECT_EQ(rowOf(title, 16).substr(25, 30), "\xD3" + std::string(28, '\xC4') + "\xBD");
     for (int r = 10; r <= 16; ++r)
-        for (int c = 26; c <= 55; ++c) EXPECT_EQ(title.cells[r - 1][c - 1].attribute, 112);
+        for (int c = 26; c <= 55; ++c)
+            EXPECT_EQ(title.cells[r - 1][c - 1].attribute, 112);
     // The credit block: two centred lines of at most 28 characters.
     for (int r : {12, 13}) {
         std::string inside = rowOf(title, r).substr(26, 28);
@@ -70,8 +71,9 @@ struct DamagedFile {
 };
 
 std::string completeLineWith(const std::string& colours, const std::string& delay) {
-    return "\"C\",\"O\",\"A\",\"\",\"CITY\",\"CA\",\"Z\",\"P\",\"PST\",1,\"\",\"R1\",\"R2\",\"R3\",\"\"," + colours +
-           "," + delay + "\r\n";
+    return "\"C\",\"O\",\"A\",\"\",\"CITY\",\"CA\",\"Z\",\"P\",\"PST\",1,\"\",\"R1\",\"R2\",\"R3\","
+           "\"\"," +
+           colours + "," + delay + "\r\n";
 }
 
 std::string lfOnly(std::string line) {
@@ -103,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"HugeQuotedLine", "\"" + std::string(3 * 1024 * 1024, 'Y'), false},
         DamagedFile{"LfOnly", lfOnly(completeLineWith("7,7,79,31,47,63,30", "1")), true},
         DamagedFile{"TextForNumbers", completeLineWith("\"RED\",x,y,z,\"\",7,7", "\"SOON\""), true},
-        DamagedFile{"NumbersOutOfRange", completeLineWith("99999,-5,300,1e9,-32769,70000,256", "99999"),
-                    true},
+        DamagedFile{"NumbersOutOfRange",
+                    completeLineWith("99999,-5,300,1e9,-32769,70000,256", "99999"), true},
         DamagedFile{"NegativeDelay", completeLineWith("7,7,79,31,47,63,30", "-20"), true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -10,7 +10,8 @@ namespace brevane {
 
 // One program's screen layer on the headless platform.
 struct HeadlessUi {
-    explicit HeadlessUi(const Configuration& configuration = Configuration{}) : config(configuration) {}
+    explicit HeadlessUi(const Configuration& configuration = Configuration{})
+        : config(configuration) {}
 
     HeadlessPlatform headless;
     Platform platform = headless.platform();

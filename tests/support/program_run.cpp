@@ -4,7 +4,8 @@ namespace brevane::testing {
 
 std::string standardConfigurationLine() {
     return "\"NNN0XYZ\",\"JOHN OPERATOR\",\"1 MAIN ST\",\"\",\"SAN DIEGO\",\"CA\",\"92140\","
-           "\"555-1234\",\"PST\",1,\"\",\"REGION HQ\",\"LINE 2\",\"LINE 3\",\"\",7,14,79,31,47,63,30,1\r\n";
+           "\"555-1234\",\"PST\",1,\"\",\"REGION HQ\",\"LINE 2\",\"LINE "
+           "3\",\"\",7,14,79,31,47,63,30,1\r\n";
 }
 
 ProgramRun::ProgramRun(const std::string& configurationFile) {
@@ -29,7 +30,9 @@ std::string rowOf(const ScreenImage& image, int r) {
     return out;
 }
 
-std::string ProgramRun::row(int r) const { return rowOf(program_->parts().ui.screen.image(), r); }
+std::string ProgramRun::row(int r) const {
+    return rowOf(program_->parts().ui.screen.image(), r);
+}
 
 int ProgramRun::attribute(int r, int c) const {
     return program_->parts().ui.screen.cell(r, c).attribute;

@@ -7,7 +7,8 @@ namespace brevane {
 HeadlessPlatform::HeadlessPlatform() = default;
 
 void HeadlessPlatform::type(std::string_view script) {
-    for (const Key& key : parseKeyScript(script)) pending_.push_back(key);
+    for (const Key& key : parseKeyScript(script))
+        pending_.push_back(key);
 }
 
 Key HeadlessPlatform::readKey() {
@@ -23,7 +24,9 @@ void HeadlessPlatform::pause(int seconds) {
     atPauses_.push_back(shown_);
 }
 
-void HeadlessPlatform::show(const ScreenImage& image) { shown_ = image; }
+void HeadlessPlatform::show(const ScreenImage& image) {
+    shown_ = image;
+}
 
 bool HeadlessPlatform::send(const std::string& bytes) {
     if (printerOffline_) return false;

@@ -18,7 +18,11 @@ struct ScriptEnded : std::runtime_error {
 // The test platform: scripted keys, a clock set by the test whose pauses
 // are recorded and take no time, recorded tunes, beeps and printer bytes,
 // and the last screen shown.
-class HeadlessPlatform : public Display, public Keyboard, public Clock, public Speaker, public PrinterPort {
+class HeadlessPlatform : public Display,
+                         public Keyboard,
+                         public Clock,
+                         public Speaker,
+                         public PrinterPort {
   public:
     HeadlessPlatform();
 

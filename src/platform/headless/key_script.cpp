@@ -10,12 +10,18 @@ namespace {
 
 const std::map<std::string, Key>& namedKeys() {
     static const std::map<std::string, Key> names = {
-        {"Enter", keys::ascii(keys::Enter)},   {"Esc", keys::ascii(keys::Escape)},
-        {"Bksp", keys::ascii(keys::Backspace)}, {"Tab", keys::ascii(9)},
-        {"CtrlZ", keys::ascii(keys::CtrlZ)},   {"CtrlC", keys::ascii(keys::CtrlC)},
-        {"Up", keys::extended(keys::ScanUp)},  {"Down", keys::extended(keys::ScanDown)},
-        {"Left", keys::extended(keys::ScanLeft)}, {"Right", keys::extended(keys::ScanRight)},
-        {"F1", keys::extended(keys::ScanF1)},  {"F2", keys::extended(keys::ScanF2)},
+        {"Enter", keys::ascii(keys::Enter)},
+        {"Esc", keys::ascii(keys::Escape)},
+        {"Bksp", keys::ascii(keys::Backspace)},
+        {"Tab", keys::ascii(9)},
+        {"CtrlZ", keys::ascii(keys::CtrlZ)},
+        {"CtrlC", keys::ascii(keys::CtrlC)},
+        {"Up", keys::extended(keys::ScanUp)},
+        {"Down", keys::extended(keys::ScanDown)},
+        {"Left", keys::extended(keys::ScanLeft)},
+        {"Right", keys::extended(keys::ScanRight)},
+        {"F1", keys::extended(keys::ScanF1)},
+        {"F2", keys::extended(keys::ScanF2)},
         {"lt", keys::ascii('<')},
     };
     return names;
