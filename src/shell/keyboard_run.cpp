@@ -1,5 +1,7 @@
 #include "keyboard_run.h"
 
+#include <array>
+
 #include "field_formats.h"
 #include "message/date_time_group.h"
 #include "message/message_info.h"
@@ -10,7 +12,6 @@
 namespace brevane {
 
 namespace {
-constexpr int TextKind = 1;
 constexpr int NmatOneKind = 2;
 constexpr int FileKind = 3;
 constexpr int ManualTorMode = 3;
@@ -31,50 +32,35 @@ void KeyboardRun::redraw() {
     if (!reviewing()) showMessageInfo(m_, state_, ui_);
 }
 
-void KeyboardRun::run() {
-    stepTor();
-    if (escaped()) return;
-    stepDtg();
-    if (escaped()) return;
-    stepSender();
-    if (escaped()) return;
-    if (state_.marsgramKind != NmatOneKind) {
-        stepLocation();
-        if (escaped()) return;
-        stepSuffix();
-        if (escaped()) return;
+bool KeyboardRun::runSteps(std::initializer_list<Step> steps) {
+    for (Step step : steps) {
+        (this->*step)();
+        if (escaped()) return false;
     }
-    stepSimple("Enter ADDEE NAME", 50, m_.addresseeName);
-    if (escaped()) return;
-    stepSimple("Enter ADDEE ADDRESS Line 1", 50, m_.addressLine1);
-    if (escaped()) return;
-    if (stepAddress2()) redraw();
-    if (escaped()) return;
-    stepSimple("Enter ADDEE CITY", 35, m_.city);
-    if (escaped()) return;
-    stepZip();
-    if (escaped()) return;
-    stepPhone();
-    if (escaped()) return;
+    return true;
+}
+
+void KeyboardRun::run() {
+    // An NMAT ONE MARSgram comes from the depot: no place or station is asked.
+    bool header =
+        state_.marsgramKind == NmatOneKind
+            ? runSteps({&KeyboardRun::stepTor, &KeyboardRun::stepDtg, &KeyboardRun::stepSender})
+            : runSteps({&KeyboardRun::stepTor, &KeyboardRun::stepDtg, &KeyboardRun::stepSender,
+                        &KeyboardRun::stepLocation, &KeyboardRun::stepSuffix});
+    if (!header || !runSteps({&KeyboardRun::stepAddeeName, &KeyboardRun::stepAddress1,
+                              &KeyboardRun::stepAddress2, &KeyboardRun::stepCity,
+                              &KeyboardRun::stepZip, &KeyboardRun::stepPhone}))
+        return;
+    // The kind as it stands now: F1 or F2 may have changed it at the phone.
     if (state_.marsgramKind == NmatOneKind) {
         m_.stationOfOrigin = NmatOneStation;
         m_.placeOfOrigin = NmatOnePlace;
         m_.placeOfOrigin2 = NmatOnePlace2;
-        runNmatOneFields();
-        if (escaped()) return;
+        if (!runSteps({&KeyboardRun::stepSsn, &KeyboardRun::stepPlatoon, &KeyboardRun::stepCompany,
+                       &KeyboardRun::stepOrdinal, &KeyboardRun::stepZipSuffix}))
+            return;
     }
     stepText();
-}
-
-void KeyboardRun::runNmatOneFields() {
-    stepSsn();
-    if (escaped()) return;
-    stepPlatoon();
-    if (escaped()) return;
-    stepCompany();
-    if (escaped()) return;
-    stepOrdinal();
-    stepZipSuffix();
 }
 
 void KeyboardRun::stepTor() {
@@ -143,13 +129,25 @@ void KeyboardRun::stepSimple(const std::string& question, int maximumLength, std
     redraw();
 }
 
-bool KeyboardRun::stepAddress2() {
-    if (!ask("Enter ADDEE ADDRESS Line 2.  Type <Space><CR> to clear.", 50)) return false;
+void KeyboardRun::stepAddeeName() {
+    stepSimple("Enter ADDEE NAME", 50, m_.addresseeName);
+}
+void KeyboardRun::stepAddress1() {
+    stepSimple("Enter ADDEE ADDRESS Line 1", 50, m_.addressLine1);
+}
+void KeyboardRun::stepCity() {
+    stepSimple("Enter ADDEE CITY", 35, m_.city);
+}
+
+// An empty answer keeps the line and goes straight on, without a redraw;
+// blanks alone empty it.
+void KeyboardRun::stepAddress2() {
+    if (!ask("Enter ADDEE ADDRESS Line 2.  Type <Space><CR> to clear.", 50)) return;
     const std::string& answer = state_.inputLine;
-    if (answer.empty()) return false;
+    if (answer.empty()) return;
     bool blanksOnly = answer.find_first_not_of(' ') == std::string::npos;
     m_.addressLine2 = blanksOnly ? std::string() : answer;
-    return true;
+    redraw();
 }
 
 void KeyboardRun::stepZip() {
@@ -246,61 +244,27 @@ void KeyboardRun::expandLocationItem() {
 }
 
 void KeyboardRun::runItem(int item) {
-    switch (item) {
-    case 1:
-        stepDtg();
-        break;
-    case 2:
-        stepSuffix();
-        break;
-    case 3:
-        stepSender();
-        break;
-    case 4:
-        stepLocation();
-        break;
-    case 5:
-        stepSimple("Enter ADDEE NAME", 50, m_.addresseeName);
-        break;
-    case 6:
-        stepSimple("Enter ADDEE ADDRESS Line 1", 50, m_.addressLine1);
-        break;
-    case 7:
-        stepTor();
-        break;
-    case 8:
-        stepAddress2();
-        break;
-    case 9:
-        stepSimple("Enter ADDEE CITY", 35, m_.city);
-        break;
-    case 10:
-        stepZip();
-        break;
-    case 11:
-        stepPhone();
-        break;
-    case 12:
-        expandLocationItem();
-        break;
-    case 13:
-        stepSsn();
-        break;
-    case 14:
-        stepPlatoon();
-        break;
-    case 15:
-        stepCompany();
-        break;
-    case 16:
-        stepRtbn();
-        break;
-    case 17:
-        stepZipSuffix();
-        break;
-    default:
-        break;
-    }
+    // The step of each item number of the information screen.
+    static constexpr std::array<Step, 18> Items{nullptr,
+                                                &KeyboardRun::stepDtg,
+                                                &KeyboardRun::stepSuffix,
+                                                &KeyboardRun::stepSender,
+                                                &KeyboardRun::stepLocation,
+                                                &KeyboardRun::stepAddeeName,
+                                                &KeyboardRun::stepAddress1,
+                                                &KeyboardRun::stepTor,
+                                                &KeyboardRun::stepAddress2,
+                                                &KeyboardRun::stepCity,
+                                                &KeyboardRun::stepZip,
+                                                &KeyboardRun::stepPhone,
+                                                &KeyboardRun::expandLocationItem,
+                                                &KeyboardRun::stepSsn,
+                                                &KeyboardRun::stepPlatoon,
+                                                &KeyboardRun::stepCompany,
+                                                &KeyboardRun::stepRtbn,
+                                                &KeyboardRun::stepZipSuffix};
+    if (item >= 1 && item < static_cast<int>(Items.size()))
+        (this->*Items[static_cast<std::size_t>(item)])();
 }
 
 void KeyboardRun::reviewLoop() {

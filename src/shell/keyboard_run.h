@@ -32,8 +32,10 @@ class KeyboardRun {
     bool ask(const std::string& question, int maximumLength);
     void clearPromptArea();
     void redraw();
+    using Step = void (KeyboardRun::*)();
+    // Runs the steps in order; false when one was left with Esc.
+    bool runSteps(std::initializer_list<Step> steps);
     void runItem(int item);
-    void runNmatOneFields();
 
     void stepTor();
     void stepDtg();
@@ -42,8 +44,10 @@ class KeyboardRun {
     void applyLocation(const std::string& answer);
     void stepSuffix();
     void stepSimple(const std::string& question, int maximumLength, std::string& field);
-    // False when the first pass goes straight on without a redraw.
-    bool stepAddress2();
+    void stepAddeeName();
+    void stepAddress1();
+    void stepCity();
+    void stepAddress2();
     void stepZip();
     void stepPhone();
     void stepSsn();

@@ -52,19 +52,8 @@ void MainMenu::fileSubmenu() {
     ui_.menus.pickFromMenu();
     if (state_.escapePressed == 1) return;
     state_.fileMenuChoice = state_.menuChoice;
-    switch (state_.menuChoice) {
-    case 1:
-        state_.runMode = 3;
-        break;
-    case 2:
-        marsgram_.timeOfReceipt.clear();
-        break;
-    case 3:
-        state_.runMode = 2;
-        break;
-    default:
-        break;
-    }
+    // Recall, the traffic run and the special print menu come back here
+    // with nothing pending.
     state_.runMode = 0;
     state_.inputValid = 1;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include "keyboard_run.h"
-#include "message/marsgram.h"
 #include "screen/ui.h"
 
 namespace brevane {
@@ -9,8 +8,8 @@ namespace brevane {
 // until the operator chooses Exit.
 class MainMenu {
   public:
-    MainMenu(Ui& ui, SharedState& state, Marsgram& marsgram, KeyboardRun& keyboardRun)
-        : ui_(ui), state_(state), marsgram_(marsgram), keyboardRun_(keyboardRun) {}
+    MainMenu(Ui& ui, SharedState& state, KeyboardRun& keyboardRun)
+        : ui_(ui), state_(state), keyboardRun_(keyboardRun) {}
 
     // Returns when the operator chooses Exit, with the screen cleared.
     void loop();
@@ -21,7 +20,6 @@ class MainMenu {
 
     Ui& ui_;
     SharedState& state_;
-    Marsgram& marsgram_;
     KeyboardRun& keyboardRun_;
 };
 

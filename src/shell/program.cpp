@@ -10,7 +10,7 @@ Program::Parts::Parts(Platform p, std::filesystem::path directory)
       textWindow(ui, state, config, marsgram), functionKeys(ui, state, marsgram, platform.speaker),
       finishing(state, marsgram, textWindow),
       keyboardRun(ui, state, config, marsgram, timeOfReceipt, textWindow, functionKeys, finishing),
-      startUp(ui, state, config, dataDirectory), mainMenu(ui, state, marsgram, keyboardRun) {}
+      startUp(ui, state, config, dataDirectory), mainMenu(ui, state, keyboardRun) {}
 
 Program::Program(Platform platform, std::filesystem::path dataDirectory)
     : parts_(std::make_unique<Parts>(platform, std::move(dataDirectory))) {}

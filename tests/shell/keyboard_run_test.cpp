@@ -180,6 +180,31 @@ TEST(ReviewLoop, ChangesItemsByNumber) {
     EXPECT_EQ(run.state().choiceLimit, 12);
 }
 
+TEST(ReviewLoop, EachItemNumberAsksForItsOwnField) {
+    const std::pair<int, const char*> items[] = {
+        {1, "Enter DATE-TIME GROUP in the format DDTTTTZ MMM YY"},
+        {2, "Enter SUFFIX AND LOCATION of Orig. Station (if NAVMARCOR MARS)"},
+        {3, "Enter name of SENDER"},
+        {4, "Enter LOCATION OF ORIGIN"},
+        {5, "Enter ADDEE NAME"},
+        {6, "Enter ADDEE ADDRESS Line 1"},
+        {7, "What TIME should be used for TOR (enter TIME, CR, or Z<CR>)"},
+        {8, "Enter ADDEE ADDRESS Line 2.  Type <Space><CR> to clear."},
+        {9, "Enter ADDEE CITY"},
+        {10, "Enter ADDEE ZIP"},
+        {11, "Enter ADDEE PHONE NUMBER"},
+        {13, "Enter Social Security Number"},
+        {14, "Enter PLATOON Number"},
+        {15, "Enter COMPANY Letter"},
+        {16, "Enter RTBN Number"},
+        {17, "Enter last 4 digits of ZIP code"}};
+    for (const auto& [item, question] : items) {
+        ProgramRun run;
+        run.run(NmatOneRun + std::to_string(item) + "<Enter>");
+        EXPECT_NE(run.row(16).find(question), std::string::npos) << item;
+    }
+}
+
 TEST(ReviewLoop, EnterAloneAtTheLocationKeepsThePlaceAndEmptiesItsSecondLine) {
     ProgramRun run;
     run.run(TextRun + "4<Enter><Enter>");
