@@ -1,5 +1,5 @@
 #pragma once
-#include "marsgram.h"
+#include "record/marsgram.h"
 #include "screen/message_windows.h"
 #include "screen/shared_state.h"
 

@@ -1,6 +1,6 @@
 #include "text_window.h"
 
-#include "platform/text_positions.h"
+#include "text/text_positions.h"
 #include "text_operations.h"
 
 namespace brevane {

@@ -5,7 +5,7 @@
 #include "platform/interfaces.h"
 #include "screen/field_input.h"
 #include "screen/shared_state.h"
-#include "setup/configuration.h"
+#include "configuration/configuration.h"
 
 namespace brevane {
 

@@ -1,6 +1,6 @@
 #include "field_input.h"
 
-#include "platform/text_positions.h"
+#include "text/text_positions.h"
 
 namespace brevane {
 

@@ -4,7 +4,7 @@
 
 #include "console.h"
 #include "message_windows.h"
-#include "setup/configuration.h"
+#include "configuration/configuration.h"
 #include "shared_state.h"
 #include "window_stack.h"
 

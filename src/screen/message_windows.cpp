@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/text_positions.h"
+#include "text/text_positions.h"
 
 namespace brevane {
 

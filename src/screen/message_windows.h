@@ -3,7 +3,7 @@
 
 #include "console.h"
 #include "platform/interfaces.h"
-#include "setup/configuration.h"
+#include "configuration/configuration.h"
 #include "shared_state.h"
 #include "window_stack.h"
 

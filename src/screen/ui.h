@@ -5,7 +5,7 @@
 #include "menus.h"
 #include "message_windows.h"
 #include "platform/interfaces.h"
-#include "setup/configuration.h"
+#include "configuration/configuration.h"
 #include "shared_state.h"
 #include "window_stack.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "message/marsgram.h"
+#include "record/marsgram.h"
 #include "message/text_window.h"
 #include "screen/shared_state.h"
 

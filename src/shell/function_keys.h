@@ -1,5 +1,5 @@
 #pragma once
-#include "message/marsgram.h"
+#include "record/marsgram.h"
 #include "screen/ui.h"
 
 namespace brevane {

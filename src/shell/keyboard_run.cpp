@@ -6,7 +6,7 @@
 #include "message/date_time_group.h"
 #include "message/message_info.h"
 #include "nmat_one_text.h"
-#include "platform/text_positions.h"
+#include "text/text_positions.h"
 #include "traffic/location_expansion.h"
 
 namespace brevane {

@@ -3,7 +3,7 @@
 
 #include "finishing_sequence.h"
 #include "function_keys.h"
-#include "message/marsgram.h"
+#include "record/marsgram.h"
 #include "message/text_window.h"
 #include "message/time_of_receipt.h"
 #include "screen/ui.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "message/marsgram.h"
+#include "record/marsgram.h"
 
 namespace brevane {
 

@@ -5,13 +5,13 @@
 #include "function_keys.h"
 #include "keyboard_run.h"
 #include "main_menu.h"
-#include "message/marsgram.h"
+#include "record/marsgram.h"
 #include "message/text_window.h"
 #include "message/time_of_receipt.h"
 #include "program.h"
 #include "screen/shared_state.h"
 #include "screen/ui.h"
-#include "setup/configuration.h"
+#include "configuration/configuration.h"
 #include "start_up.h"
 
 namespace brevane {

@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "screen/ui.h"
-#include "setup/configuration.h"
+#include "configuration/configuration.h"
 
 namespace brevane {
 

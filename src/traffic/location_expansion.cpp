@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/text_positions.h"
+#include "text/text_positions.h"
 
 namespace brevane {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "message/marsgram.h"
+#include "record/marsgram.h"
 #include "screen/message_windows.h"
 #include "screen/shared_state.h"
 

@@ -1,4 +1,4 @@
-#include "message/marsgram.h"
+#include "record/marsgram.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "message/marsgram.h"
+#include "record/marsgram.h"
 #include "support/headless_ui.h"
 
 namespace brevane {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "message_fixture.h"
-#include "platform/text_positions.h"
+#include "text/text_positions.h"
 
 namespace brevane {
 namespace {

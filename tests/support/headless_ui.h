@@ -4,7 +4,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "screen/ui.h"
-#include "setup/configuration.h"
+#include "configuration/configuration.h"
 
 namespace brevane {
 

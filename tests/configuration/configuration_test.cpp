@@ -1,4 +1,4 @@
-#include "setup/configuration.h"
+#include "configuration/configuration.h"
 
 #include <functional>
 #include <gtest/gtest.h>

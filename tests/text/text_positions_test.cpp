@@ -1,4 +1,4 @@
-#include "platform/text_positions.h"
+#include "text/text_positions.h"
 
 #include <climits>
 #include <cmath>

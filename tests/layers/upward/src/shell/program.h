@@ -1,0 +1,6 @@
+#pragma once
+namespace brevane {
+struct Program {
+    void run() {}
+};
+} // namespace brevane
