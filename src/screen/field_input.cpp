@@ -68,8 +68,11 @@ void FieldInput::askText(int maximumLength) {
         messages_.clearArea();
         WindowGeometry g = messages_.sizeWindowToLines();
         int top = state_.areaTop + 2;
-        windows_.openWindow(top, g.left, g.height, g.width, config_.alphaQuestionWindowColor, 1, 0,
-                            0);
+        windows_.openWindow({.top = top,
+                             .left = g.left,
+                             .height = g.height,
+                             .width = g.width,
+                             .attribute = config_.alphaQuestionWindowColor});
         windows_.printCentredInWindow(1, state_.windowLines[1]);
         int inputRow = top + g.height + 2;
         int column = fieldColumn(maximumLength);
@@ -169,8 +172,11 @@ void FieldInput::askYesNo(const std::string& question) {
 void FieldInput::askNumericChoice() {
     state_.windowLineCount = 1;
     WindowGeometry g = messages_.sizeWindowToLines();
-    windows_.openWindow(state_.areaTop + 2, g.left, 3, g.width, config_.numericQuestionWindowColor,
-                        1, 0, 0);
+    windows_.openWindow({.top = state_.areaTop + 2,
+                         .left = g.left,
+                         .height = 3,
+                         .width = g.width,
+                         .attribute = config_.numericQuestionWindowColor});
     windows_.printCentredInWindow(1, state_.windowLines[1]);
     console_.moveCursor(g.height + state_.areaTop + 3, 32);
     console_.showCursor();

@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
+#include "configuration/configuration.h"
 #include "console.h"
 #include "message_windows.h"
-#include "configuration/configuration.h"
 #include "shared_state.h"
 #include "window_stack.h"
 

@@ -46,8 +46,14 @@ void Menus::pickFromMenu() {
 
 void Menus::runMenu(const MenuPlacement& p) {
     int count = std::clamp(state_.windowLineCount, 0, 7);
-    windows_.openWindow(p.top, p.left, count + 2, p.width, p.windowAttribute, p.frameStyle,
-                        p.shadowStyle, p.growFlag);
+    windows_.openWindow({.top = p.top,
+                         .left = p.left,
+                         .height = count + 2,
+                         .width = p.width,
+                         .attribute = p.windowAttribute,
+                         .frameStyle = p.frameStyle,
+                         .shadowStyle = p.shadowStyle,
+                         .growFlag = p.growFlag});
     windows_.putWindowTitle(2, state_.menuTitle);
     for (int i = 1; i <= count; ++i)
         windows_.printCentredInWindow(i, state_.windowLines[static_cast<std::size_t>(i)]);

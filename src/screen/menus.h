@@ -1,7 +1,7 @@
 #pragma once
+#include "configuration/configuration.h"
 #include "console.h"
 #include "message_windows.h"
-#include "configuration/configuration.h"
 #include "shared_state.h"
 #include "window_stack.h"
 

@@ -73,8 +73,13 @@ void MessageWindows::showWarning() {
     std::swap(state_.windowLines[0], state_.windowLines[1]);
     WindowGeometry g = sizeWindowToLines();
     if (g.left > 6) g.left -= 5;
-    windows_.openWindow(state_.areaTop + 1, g.left, 3, g.width, config_.warningWindowColor, 3, 2,
-                        0);
+    windows_.openWindow({.top = state_.areaTop + 1,
+                         .left = g.left,
+                         .height = 3,
+                         .width = g.width,
+                         .attribute = config_.warningWindowColor,
+                         .frameStyle = 3,
+                         .shadowStyle = 2});
     windows_.putWindowTitle(1, "[ Warning! ]");
     windows_.printCentredInWindow(1, state_.windowLines[1]);
     std::swap(state_.windowLines[0], state_.windowLines[1]);
@@ -92,7 +97,13 @@ void MessageWindows::showAndWaitForReturn() {
     usePromptArea();
     clearArea();
     WindowGeometry g = sizeWindowToLines();
-    windows_.openWindow(g.centredTop, g.left, g.height, g.width, config_.infoWindowColor, 1, 2, 1);
+    windows_.openWindow({.top = g.centredTop,
+                         .left = g.left,
+                         .height = g.height,
+                         .width = g.width,
+                         .attribute = config_.infoWindowColor,
+                         .shadowStyle = 2,
+                         .growFlag = 1});
     for (int i = 1; i <= lineCount(state_); ++i)
         windows_.printInWindow(i, 2, state_.windowLines[static_cast<std::size_t>(i)]);
     console_.moveCursor(g.centredTop + g.height + 2, 32);
@@ -104,7 +115,12 @@ void MessageWindows::showAndWaitForReturn() {
 void MessageWindows::showInformation() {
     state_.windowLineCount = 1;
     WindowGeometry g = sizeWindowToLines();
-    windows_.openWindow(g.centredTop, g.left, g.height, g.width, config_.infoWindowColor, 1, 2, 0);
+    windows_.openWindow({.top = g.centredTop,
+                         .left = g.left,
+                         .height = g.height,
+                         .width = g.width,
+                         .attribute = config_.infoWindowColor,
+                         .shadowStyle = 2});
     windows_.printCentredInWindow(1, state_.windowLines[1]);
     console_.pause(displayPause(config_));
     windows_.closeWindow();

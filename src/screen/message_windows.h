@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "configuration/configuration.h"
 #include "console.h"
 #include "platform/interfaces.h"
-#include "configuration/configuration.h"
 #include "shared_state.h"
 #include "window_stack.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 #include "cell_screen.h"
+#include "configuration/configuration.h"
 #include "console.h"
 #include "field_input.h"
 #include "menus.h"
 #include "message_windows.h"
 #include "platform/interfaces.h"
-#include "configuration/configuration.h"
 #include "shared_state.h"
 #include "window_stack.h"
 

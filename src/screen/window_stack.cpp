@@ -32,8 +32,8 @@ WindowStack::Rectangle WindowStack::savedRectangle(const Window& w) {
     }
 }
 
-void WindowStack::openWindow(int top, int left, int height, int width, int attribute,
-                             int frameStyle, int shadowStyle, int growFlag) {
+void WindowStack::openWindow(const WindowSpec& spec) {
+    const auto& [top, left, height, width, attribute, frameStyle, shadowStyle, growFlag] = spec;
     console_.hideCursor();
     int n = windowCount_ + 1;
     Window& w = recordAt(n);

@@ -19,6 +19,19 @@ struct Window {
     int saveOffset = 0;
 };
 
+// What a window looks like when it opens: its place and size (frame
+// included), its attribute, and how it is framed, shadowed and drawn.
+struct WindowSpec {
+    int top = 1;
+    int left = 1;
+    int height = 3;
+    int width = 3;
+    int attribute = 7;
+    int frameStyle = 1;
+    int shadowStyle = 0;
+    int growFlag = 0; // 1: drawn growing from its centre
+};
+
 struct Box {
     int top, left, height, width;
     friend bool operator==(const Box&, const Box&) = default;
@@ -35,8 +48,7 @@ class WindowStack {
   public:
     WindowStack(CellScreen& screen, Console& console);
 
-    void openWindow(int top, int left, int height, int width, int attribute, int frameStyle,
-                    int shadowStyle, int growFlag);
+    void openWindow(const WindowSpec& spec);
     void closeWindow();
     void drawBox(int top, int left, int height, int width, int attribute, int frameStyle);
     void putWindowTitle(int position, std::string_view text);

@@ -20,7 +20,12 @@ bool StartUp::run() {
 }
 
 void StartUp::showTitle() {
-    ui_.windows.openWindow(10, 26, 7, 30, textAttribute(0, 7), 3, 0, 0);
+    ui_.windows.openWindow({.top = 10,
+                            .left = 26,
+                            .height = 7,
+                            .width = 30,
+                            .attribute = textAttribute(0, 7),
+                            .frameStyle = 3});
     ui_.windows.printCentredInWindow(1, ProgramName);
     ui_.windows.printCentredInWindow(2, CreditLine1);
     ui_.windows.printCentredInWindow(3, CreditLine2);

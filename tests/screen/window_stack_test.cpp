@@ -30,8 +30,8 @@ TEST_F(WindowStackTest, NestedWindowsCloseBackToEveryCellAndColour) {
     std::vector<Cells> before;
     for (const Open& o : opens) {
         before.push_back(cells());
-        windows.openWindow(o.top, o.left, o.height, o.width, o.attribute, o.frame, o.shadow,
-                           o.grow);
+        windows.openWindow(
+            {o.top, o.left, o.height, o.width, o.attribute, o.frame, o.shadow, o.grow});
         EXPECT_NE(cells(), before.back());
         EXPECT_FALSE(ui.screen.image().cursorVisible);
     }
@@ -46,18 +46,18 @@ TEST_F(WindowStackTest, NestedWindowsCloseBackToEveryCellAndColour) {
 
 TEST_F(WindowStackTest, SaveOffsetsFollowTheSavedRectangles) {
     EXPECT_EQ(windows.record(1).saveOffset, 0);
-    windows.openWindow(15, 20, 7, 40, Blue, 1, 0, 0);
+    windows.openWindow({15, 20, 7, 40, Blue, 1, 0, 0});
     EXPECT_EQ(windows.record(1).saveOffset, 0);
     EXPECT_EQ(windows.record(2).saveOffset, 561); // 2 x 7 x 40 + 1
-    windows.openWindow(15, 20, 7, 40, Blue, 1, 2, 0);
+    windows.openWindow({15, 20, 7, 40, Blue, 1, 2, 0});
     EXPECT_EQ(windows.record(3).saveOffset,
               561 + 2 * 8 * 42 + 1); // shadow: one row, two columns more
-    windows.openWindow(15, 20, 7, 40, Blue, 1, 1, 0);
+    windows.openWindow({15, 20, 7, 40, Blue, 1, 1, 0});
     EXPECT_EQ(windows.record(4).saveOffset, 561 + 673 + 673);
     windows.closeWindow();
     windows.closeWindow();
     // The next window saves where the closed one did.
-    windows.openWindow(2, 2, 3, 10, Blue, 1, 0, 0);
+    windows.openWindow({2, 2, 3, 10, Blue, 1, 0, 0});
     EXPECT_EQ(windows.record(2).saveOffset, 561);
     EXPECT_EQ(windows.record(3).saveOffset, 561 + 61);
 }
@@ -88,7 +88,7 @@ void expectShadowLayout(const WindowStackTest& t, const ScreenFixture::Cells& pa
 TEST_F(WindowStackTest, ShadowOnTheRightAndBelow) {
     fillPattern();
     const Cells pattern = cells();
-    windows.openWindow(15, 20, 7, 40, Blue, 1, 2, 0);
+    windows.openWindow({15, 20, 7, 40, Blue, 1, 2, 0});
     expectShadowLayout(*this, pattern, [](int row, int column) {
         if (row >= 15 && row <= 21 && column >= 20 && column <= 59) return Part::Window;
         if (row >= 16 && row <= 21 && (column == 60 || column == 61)) return Part::Shadow;
@@ -105,7 +105,7 @@ TEST_F(WindowStackTest, ShadowOnTheRightAndBelow) {
 TEST_F(WindowStackTest, ShadowOnTheLeftAndBelow) {
     fillPattern();
     const Cells pattern = cells();
-    windows.openWindow(15, 20, 7, 40, Blue, 1, 1, 0);
+    windows.openWindow({15, 20, 7, 40, Blue, 1, 1, 0});
     expectShadowLayout(*this, pattern, [](int row, int column) {
         if (row >= 15 && row <= 21 && column >= 20 && column <= 59) return Part::Window;
         if (row >= 16 && row <= 21 && (column == 18 || column == 19)) return Part::Shadow;
@@ -167,7 +167,7 @@ TEST_F(WindowStackTest, BoxesOfTwoRowsOrColumnsDrawNothingButAreSavedAndRestored
         SCOPED_TRACE(std::to_string(s.height) + " x " + std::to_string(s.width));
         fillPattern();
         const Cells pattern = cells();
-        windows.openWindow(5, 5, s.height, s.width, Red, 1, 0, 1);
+        windows.openWindow({5, 5, s.height, s.width, Red, 1, 0, 1});
         EXPECT_EQ(cells(), pattern);
         EXPECT_EQ(windows.record(windows.windowCount() + 1).saveOffset,
                   windows.top().saveOffset + 2 * s.height * s.width + 1);
@@ -186,10 +186,10 @@ TEST_F(WindowStackTest, AGrowingWindowOpensFromItsCentre) {
 
     // The grown window ends up the same as one drawn at once, shadow included.
     fillPattern();
-    windows.openWindow(15, 20, 7, 40, Blue, 2, 2, 0);
+    windows.openWindow({15, 20, 7, 40, Blue, 2, 2, 0});
     const Cells atOnce = cells();
     windows.closeWindow();
-    windows.openWindow(15, 20, 7, 40, Blue, 2, 2, 1);
+    windows.openWindow({15, 20, 7, 40, Blue, 2, 2, 1});
     EXPECT_EQ(cells(), atOnce);
 }
 
@@ -218,7 +218,7 @@ TEST_F(WindowStackTest, TitlesOnBothBorders) {
                           {5, 11, 37}, {6, 11, 54}, {0, 0, 0},  {7, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE("position " + std::to_string(c.position));
-        windows.openWindow(5, 20, 7, 40, Blue, 1, 0, 0);
+        windows.openWindow({5, 20, 7, 40, Blue, 1, 0, 0});
         const Cells frame = cells();
         windows.putWindowTitle(c.position, "ABCD");
         if (c.row == 0) {
@@ -229,14 +229,14 @@ TEST_F(WindowStackTest, TitlesOnBothBorders) {
         }
         windows.closeWindow();
     }
-    windows.openWindow(15, 20, 3, 35, Red, 3, 2, 0);
+    windows.openWindow({15, 20, 3, 35, Red, 3, 2, 0});
     windows.putWindowTitle(1, "[ Warning! ]");
     EXPECT_EQ(text(15, 22, 12), "[ Warning! ]");
 }
 
 TEST_F(WindowStackTest, TextInsideTheTopWindow) {
-    windows.openWindow(5, 20, 7, 40, Blue, 1, 0, 0);
-    windows.openWindow(10, 10, 5, 30, Red, 1, 0, 0);
+    windows.openWindow({5, 20, 7, 40, Blue, 1, 0, 0});
+    windows.openWindow({10, 10, 5, 30, Red, 1, 0, 0});
     windows.printInWindow(1, 2, "LEFT");
     // Centred between the left border and the column after the right one,
     // a column further right than a title would be.
@@ -257,7 +257,7 @@ TEST_F(WindowStackTest, ClosingWithNoWindowOpenSaysSo) {
     EXPECT_EQ(ui.console.cursorColumn(), 1);
     EXPECT_TRUE(ui.screen.image().cursorVisible);
     // A later window still saves from the start of the store.
-    windows.openWindow(2, 2, 3, 10, Blue, 1, 0, 0);
+    windows.openWindow({2, 2, 3, 10, Blue, 1, 0, 0});
     EXPECT_EQ(windows.top().saveOffset, 0);
 }
 
@@ -267,7 +267,7 @@ TEST_F(WindowStackTest, FortyNestedWindowsStillRestoreExactly) {
     for (int n = 0; n < 40; ++n) {
         before.push_back(cells());
         // Full-screen windows with shadows need far more than 8001 saved cells.
-        windows.openWindow(1 + n % 5, 1 + n % 7, 24, 78, n % 256, n % 6, n % 3, n % 2);
+        windows.openWindow({1 + n % 5, 1 + n % 7, 24, 78, n % 256, n % 6, n % 3, n % 2});
     }
     EXPECT_EQ(windows.windowCount(), 40);
     for (int n = 40; n >= 1; --n) {
@@ -279,8 +279,8 @@ TEST_F(WindowStackTest, FortyNestedWindowsStillRestoreExactly) {
 TEST_F(WindowStackTest, WindowsHangingOffTheScreenRestoreWhatIsOnIt) {
     fillPattern();
     const Cells pattern = cells();
-    windows.openWindow(-3, -10, 40, 120, Red, 2, 1, 1);
-    windows.openWindow(20, 70, 10, 20, Blue, 1, 2, 0);
+    windows.openWindow({-3, -10, 40, 120, Red, 2, 1, 1});
+    windows.openWindow({20, 70, 10, 20, Blue, 1, 2, 0});
     windows.closeWindow();
     windows.closeWindow();
     EXPECT_EQ(cells(), pattern);
