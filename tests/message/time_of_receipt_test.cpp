@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"OtherKeysAskAgain", 3, "Z <Enter>xN", "", 2, 0},
                       ModeCase{"EscAtQuestion", 3, "12<Esc>", "", 0, 1},
                       ModeCase{"EscAtConfirmation", 3, "1300<Enter><Esc>", "", 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ComputeTimeOfReceipt, AsksInThePromptAreaAndConfirmsBelow) {
     MessageFixture f;

@@ -12,8 +12,6 @@
 namespace brevane {
 namespace {
 
-constexpr int Shadow = 112;
-
 struct MessageWindowsTest : ::testing::Test, ScreenFixture {
     MessageWindows& messages = ui.messages;
 

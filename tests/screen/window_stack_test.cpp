@@ -11,7 +11,7 @@
 namespace brevane {
 namespace {
 
-constexpr int Blue = 0x1F, Red = 0x4F, Shadow = 112;
+constexpr int Blue = 0x1F, Red = 0x4F, ShadowAttribute = 112;
 
 struct WindowStackTest : ::testing::Test, ScreenFixture {
     WindowStack& windows = ui.windows;
@@ -76,7 +76,7 @@ void expectShadowLayout(const WindowStackTest& t, const ScreenFixture::Cells& pa
                 EXPECT_EQ(cell.attribute, Blue);
                 break;
             case Part::Shadow:
-                EXPECT_EQ(cell, (Cell{' ', Shadow}));
+                EXPECT_EQ(cell, (Cell{' ', ShadowAttribute}));
                 break;
             case Part::Untouched:
                 EXPECT_EQ(cell, pattern[row - 1][column - 1]);

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Remembered{"EscAfterSetup", "<Up><Up><Enter><Down><Esc>", 19},
                       Remembered{"WrapsUpward", "<Up>", 20},
                       Remembered{"KeypadAndLetters", "2+P", 19}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MainMenu, FileSubmenuFirstHighlightsTheTrafficRunThenTheItemLastChosen) {
     ProgramRun run;

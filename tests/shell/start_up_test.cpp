@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"NumbersOutOfRange",
                     completeLineWith("99999,-5,300,1e9,-32769,70000,256", "99999"), true},
         DamagedFile{"NegativeDelay", completeLineWith("7,7,79,31,47,63,30", "-20"), true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StartUp, KeepsADamagedDisplayPauseWithinThirtySeconds) {
     ProgramRun run{completeLineWith("7,7,79,31,47,63,30", "3000")};

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpansionCase{"OneCharacter", "A", "", "", false},
         ExpansionCase{"EmptyPlace", "", "", "", false},
         ExpansionCase{"BlanksOnly", "   ", "  ", "", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace brevane

@@ -180,9 +180,9 @@ bool TerminalInput::keyWaiting() {
 }
 
 void TerminalInput::idle(std::chrono::milliseconds span) {
-    using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + span;
-    for (auto now = Clock::now(); now < end; now = Clock::now()) {
+    using SteadyClock = std::chrono::steady_clock;
+    const auto end = SteadyClock::now() + span;
+    for (auto now = SteadyClock::now(); now < end; now = SteadyClock::now()) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now);
         takeInput(static_cast<int>(std::min<long long>(left.count(), KeyWaitSliceMs)));
     }
