@@ -55,10 +55,16 @@ class Speaker {
 class PrinterPort {
   public:
     virtual ~PrinterPort() = default;
-    // Sends bytes of the printer channel; false when the printer cannot be reached.
+    // Sends bytes of the printer channel; false when the printer cannot be
+    // reached. Once a job has failed, the rest of it is refused too.
     virtual bool send(const std::string& bytes) = 0;
-    // Ends one print job (a visit of the print menu).
-    virtual void endJob() = 0;
+    // Ends one print job. False when the job failed: bytes were refused, or
+    // the printer reported a failure only once it had the whole job (a
+    // printer command that exits with a failure status or complains on its
+    // error output). The next job starts afresh.
+    virtual bool endJob() = 0;
+    // Where the bytes go, as the operator would name it in a warning.
+    virtual std::string destination() const = 0;
 };
 
 // The outside world as the program sees it.

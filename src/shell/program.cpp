@@ -6,7 +6,8 @@ namespace brevane {
 
 Program::Parts::Parts(Platform p, std::filesystem::path directory)
     : platform(p), dataDirectory(std::move(directory)), ui(platform, state, config),
-      timeOfReceipt(platform.clock, ui.input, state, config),
+      printerDefinitionFile(printerDefinition, dataDirectory, state, ui.messages),
+      printerChannel(platform.printer), timeOfReceipt(platform.clock, ui.input, state, config),
       textWindow(ui, state, config, marsgram), functionKeys(ui, state, marsgram, platform.speaker),
       finishing(state, marsgram, textWindow),
       keyboardRun(ui, state, config, marsgram, timeOfReceipt, textWindow, functionKeys, finishing),

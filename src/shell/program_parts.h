@@ -1,17 +1,19 @@
 #pragma once
 #include <filesystem>
 
+#include "configuration/configuration.h"
 #include "finishing_sequence.h"
 #include "function_keys.h"
 #include "keyboard_run.h"
 #include "main_menu.h"
-#include "record/marsgram.h"
 #include "message/text_window.h"
 #include "message/time_of_receipt.h"
+#include "print/printer_channel.h"
+#include "print/printer_definition.h"
 #include "program.h"
+#include "record/marsgram.h"
 #include "screen/shared_state.h"
 #include "screen/ui.h"
-#include "configuration/configuration.h"
 #include "start_up.h"
 
 namespace brevane {
@@ -26,6 +28,9 @@ struct Program::Parts {
     Configuration config;
     Marsgram marsgram;
     Ui ui;
+    PrinterDefinition printerDefinition;
+    PrinterDefinitionFile printerDefinitionFile;
+    PrinterChannel printerChannel;
     TimeOfReceipt timeOfReceipt;
     TextWindow textWindow;
     FunctionKeys functionKeys;

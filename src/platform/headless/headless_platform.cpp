@@ -29,9 +29,23 @@ void HeadlessPlatform::show(const ScreenImage& image) {
 }
 
 bool HeadlessPlatform::send(const std::string& bytes) {
-    if (printerOffline_) return false;
+    if (printerOffline_ || jobRefused_) return false;
+    if (faultArmed_ && bytes.size() > bytesBeforeFault_) {
+        printed_ += bytes.substr(0, bytesBeforeFault_);
+        jobRefused_ = true;
+        return false;
+    }
+    if (faultArmed_) bytesBeforeFault_ -= bytes.size();
     printed_ += bytes;
     return true;
+}
+
+bool HeadlessPlatform::endJob() {
+    ++printJobs_;
+    const bool failed = jobRefused_ || printerOffline_ || jobsFail_;
+    jobRefused_ = false;
+    faultArmed_ = false;
+    return !failed;
 }
 
 } // namespace brevane

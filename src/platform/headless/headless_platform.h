@@ -56,10 +56,21 @@ class HeadlessPlatform : public Display,
 
     // Printer
     bool send(const std::string& bytes) override;
-    void endJob() override { ++printJobs_; }
+    bool endJob() override;
+    std::string destination() const override { return "HEADLESS PRINTER"; }
     const std::string& printed() const { return printed_; }
     int printJobs() const { return printJobs_; }
+    // An offline printer refuses every byte.
     void setPrinterOffline(bool offline) { printerOffline_ = offline; }
+    // A printer that takes this many more bytes, then refuses the rest of
+    // the job; the job after it works again.
+    void setPrinterFailsAfter(std::size_t bytes) {
+        faultArmed_ = true;
+        bytesBeforeFault_ = bytes;
+    }
+    // A printer that takes every byte but reports each job as failed when
+    // it ends, as a printer command with a failure status does.
+    void setJobsFail(bool fail) { jobsFail_ = fail; }
 
   private:
     std::deque<Key> pending_;
@@ -73,6 +84,10 @@ class HeadlessPlatform : public Display,
     std::string printed_;
     int printJobs_ = 0;
     bool printerOffline_ = false;
+    bool faultArmed_ = false;
+    std::size_t bytesBeforeFault_ = 0;
+    bool jobRefused_ = false;
+    bool jobsFail_ = false;
 };
 
 } // namespace brevane

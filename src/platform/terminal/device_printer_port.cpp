@@ -4,6 +4,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,16 +50,36 @@ bool DevicePrinterPort::send(const std::string& bytes) {
     return !failed_;
 }
 
-void DevicePrinterPort::endJob() {
-    if (output_ >= 0) ::close(output_);
+bool DevicePrinterPort::endJob() {
+    bool succeeded = !failed_;
+    if (output_ >= 0 && ::close(output_) != 0 && errno != EINTR) succeeded = false;
     output_ = -1;
-    if (command_ > 0) {
-        int status = 0;
-        while (::waitpid(command_, &status, 0) < 0 && errno == EINTR) {
-        }
-    }
+    if (command_ > 0) succeeded = commandSucceeded() && succeeded;
     command_ = -1;
     failed_ = false;
+    return succeeded;
+}
+
+std::string DevicePrinterPort::destination() const {
+    return setting_.empty() ? DefaultPrintFile : setting_;
+}
+
+// The command has its whole job once its input is closed; it succeeded
+// when it exits with status 0 and said nothing on its error output.
+bool DevicePrinterPort::commandSucceeded() {
+    int status = 0;
+    pid_t waited = -1;
+    do {
+        waited = ::waitpid(command_, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    bool succeeded = waited == command_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (commandErrors_ >= 0) {
+        struct stat errors {};
+        if (::fstat(commandErrors_, &errors) != 0 || errors.st_size > 0) succeeded = false;
+        ::close(commandErrors_);
+        commandErrors_ = -1;
+    }
+    return succeeded;
 }
 
 bool DevicePrinterPort::open() {
@@ -68,16 +90,22 @@ bool DevicePrinterPort::open() {
 }
 
 // posix_spawn rather than popen: the command's own output (lp prints a
-// request id) goes to /dev/null instead of over the program's screen.
+// request id) goes to /dev/null instead of over the program's screen, and
+// its error output to a file in memory, which is looked at when the job
+// ends (a pipe could fill up while the command is still reading the job).
 bool DevicePrinterPort::openCommand(const std::string& command) {
     if (command.find_first_not_of(' ') == std::string::npos) return false;
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return false;
+    commandErrors_ = ::memfd_create("brevane-printer-errors", MFD_CLOEXEC);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    if (commandErrors_ >= 0)
+        posix_spawn_file_actions_adddup2(&actions, commandErrors_, STDERR_FILENO);
+    else
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
@@ -95,6 +123,8 @@ bool DevicePrinterPort::openCommand(const std::string& command) {
     ::close(pipeEnds[0]);
     if (started != 0) {
         ::close(pipeEnds[1]);
+        if (commandErrors_ >= 0) ::close(commandErrors_);
+        commandErrors_ = -1;
         return false;
     }
     command_ = child;

@@ -13,7 +13,9 @@ namespace brevane {
 //   "|command"          each print job is piped to the command, run by /bin/sh
 // The destination is opened at the first bytes of a job and closed at its
 // end. One that cannot be opened or written makes send return false for
-// the rest of the job, so the program can warn the operator.
+// the rest of the job, so the program can warn the operator. A command's
+// job has failed, too, when the command exits with a failure status or
+// writes anything to its error output (lp does so for an unknown queue).
 class DevicePrinterPort : public PrinterPort {
   public:
     explicit DevicePrinterPort(std::string setting);
@@ -22,15 +24,18 @@ class DevicePrinterPort : public PrinterPort {
     DevicePrinterPort& operator=(const DevicePrinterPort&) = delete;
 
     bool send(const std::string& bytes) override;
-    void endJob() override;
+    bool endJob() override;
+    std::string destination() const override;
 
   private:
     bool open();
     bool openCommand(const std::string& command);
+    bool commandSucceeded();
 
     std::string setting_;
     int output_ = -1;
     pid_t command_ = -1;
+    int commandErrors_ = -1; // the command's error output, kept in memory
     bool failed_ = false;
 };
 

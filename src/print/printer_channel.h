@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/interfaces.h"
+
+namespace brevane {
+
+// Every printed byte goes through this one channel, which keeps the column
+// count of the printer line the way the layouts count on it:
+//   - every byte sent adds 1 to the count, control bytes included;
+//   - a line end sends CR LF and sets the count to 0;
+//   - when the count reaches 80 after a byte, CR LF follows by itself;
+//   - a string that would pass column 80, and is not itself longer than
+//     80, starts on a new line;
+//   - a tab to column n first ends the line when the count is past n-1,
+//     then sends blanks until the next byte falls in column n;
+//   - a form feed is the byte 12 sent as a string; it does not reset the
+//     count.
+// The channel lives for the whole run, so the count carries from one page
+// to the next as the printer's head does. Bytes are gathered and handed to
+// the port a page at a time; once the port refuses bytes the channel
+// remembers the fault and sends nothing more until the job ends.
+class PrinterChannel {
+  public:
+    static constexpr int LineWidth = 80;
+
+    explicit PrinterChannel(PrinterPort& port) : port_(port) {}
+
+    // A string of text or a printer code, with no line end.
+    void send(std::string_view bytes);
+    // The same as send: codes follow the rules of strings.
+    void sendCode(std::string_view code) { send(code); }
+    void lineEnd();
+    void tab(int column);
+    void formFeed();
+
+    // Hands what is gathered to the port; false once the job has a fault.
+    bool flush();
+    // Flushes and ends the job at the port. False when any byte of the job
+    // was refused or the port reports that the finished job failed. The
+    // fault is cleared, so the next job tries again.
+    bool endJob();
+
+    bool faulted() const { return faulted_; }
+    int column() const { return column_; }
+    // Where the bytes go, as the operator knows it.
+    std::string destination() const { return port_.destination(); }
+
+  private:
+    void put(char byte);
+
+    PrinterPort& port_;
+    std::string pending_;
+    int column_ = 0;
+    bool faulted_ = false;
+};
+
+} // namespace brevane

@@ -1,0 +1,26 @@
+#include "printer_fault.h"
+
+#include "text/text_positions.h"
+
+namespace brevane {
+
+namespace {
+// The warning window adds four columns to its text and must stay on the
+// 80-column screen.
+constexpr long LongestWarning = 74;
+constexpr std::string_view Before = "Printer ";
+constexpr std::string_view After = " not ready!  Printing stopped.";
+} // namespace
+
+std::string printerFaultText(std::string_view destination) {
+    const long room = LongestWarning - static_cast<long>(Before.size() + After.size());
+    std::string named = text::left(destination, room);
+    if (static_cast<long>(destination.size()) > room) named = text::left(named, room - 3) + "...";
+    return std::string(Before) + named + std::string(After);
+}
+
+void warnPrinterFault(std::string_view destination, MessageWindows& messages) {
+    messages.warn(printerFaultText(destination));
+}
+
+} // namespace brevane
