@@ -6,7 +6,6 @@ namespace brevane {
 
 namespace {
 constexpr long ShownNameLength = 25;
-constexpr int NmatOneKind = 2;
 constexpr int LastWrittenColumn = ScreenColumns - 1;
 
 // Writes at the cursor, but never past column 79: an over-long value
@@ -62,7 +61,7 @@ void showMessageInfo(const Marsgram& marsgram, const SharedState& state, Ui& ui)
     ui.console.newLine();
     ui.console.newLine();
     showAddressRows(marsgram, ui.console);
-    if (state.marsgramKind == NmatOneKind) showNmatOneRows(marsgram, ui.console);
+    if (state.marsgramKind == marsgram_kind::NmatOne) showNmatOneRows(marsgram, ui.console);
     ui.messages.usePromptArea();
 }
 

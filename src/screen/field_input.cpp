@@ -6,7 +6,6 @@ namespace brevane {
 
 namespace {
 constexpr int DoubleQuote = 34;
-constexpr int SetupKind = 4;
 } // namespace
 
 bool isAllDigits(std::string_view text) {
@@ -30,7 +29,7 @@ char upperCaseEntry(const Key& key) {
 // A double quote never reaches a stored field: the data files cannot
 // carry one, so the key is refused like any other unwanted key.
 char FieldInput::acceptedCharacter(const Key& key) const {
-    if (state_.marsgramKind == SetupKind) return upperCaseEntry(key);
+    if (state_.marsgramKind == marsgram_kind::Setup) return upperCaseEntry(key);
     if (key.isExtended() || key.code == DoubleQuote || key.code < 32 || key.code > 126) return 0;
     return static_cast<char>(key.code);
 }

@@ -43,8 +43,6 @@ struct SharedState {
     int runMode = 0;
     // 1 TEXT, 2 NMAT ONE, 3 from a file, 4 while the setup runs.
     int marsgramKind = 0;
-    // Item last chosen in the file submenu (0: none yet).
-    int fileMenuChoice = 0;
 
     // Window texts: element 0 a warning's message, 1..windowLineCount the lines.
     std::array<std::string, 8> windowLines{};

@@ -5,9 +5,9 @@
 namespace brevane {
 
 void FinishingSequence::run() {
-    if (state_.marsgramKind == 2) buildNmatOneText(marsgram_);
+    if (state_.marsgramKind == marsgram_kind::NmatOne) buildNmatOneText(marsgram_);
     textWindow_.showTextWindow();
-    state_.runMode = 0;
+    state_.runMode = run_mode::None;
 }
 
 } // namespace brevane

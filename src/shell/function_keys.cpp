@@ -12,9 +12,9 @@ FunctionKeys::FunctionKeys(Ui& ui, SharedState& state, Marsgram& marsgram, Speak
 bool FunctionKeys::take(const Key& key) {
     if (!armed_ || !key.isExtended()) return false;
     if (key.scan == keys::ScanF1)
-        state_.marsgramKind = 2;
+        state_.marsgramKind = marsgram_kind::NmatOne;
     else if (key.scan == keys::ScanF2)
-        state_.marsgramKind = 1;
+        state_.marsgramKind = marsgram_kind::Text;
     else
         return false;
     ui_.messages.saveCursor();

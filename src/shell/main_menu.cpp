@@ -4,6 +4,8 @@ namespace brevane {
 
 namespace {
 constexpr int ExitItem = 5;
+// The file submenu first opens on the traffic run.
+constexpr int TrafficRunItem = 2;
 
 void setMenuItems(SharedState& state, std::initializer_list<const char*> items) {
     int i = 0;
@@ -15,13 +17,14 @@ void setMenuItems(SharedState& state, std::initializer_list<const char*> items) 
 
 void MainMenu::loop() {
     for (;;) {
-        state_.runMode = 0;
+        state_.runMode = run_mode::None;
         state_.inputValid = 1;
         state_.escapePressed = 0;
         ui_.messages.usePromptArea();
         ui_.messages.clearArea();
         state_.menuTitle = "[ Main Menu ]";
-        state_.menuChoice = state_.marsgramKind == 0 ? 1 : state_.marsgramKind;
+        state_.menuChoice =
+            state_.marsgramKind == marsgram_kind::None ? marsgram_kind::Text : state_.marsgramKind;
         setMenuItems(state_,
                      {"Run TEXT MARSgrams from KEYBOARD", "Run NMAT ONE MARSgrams from KEYBOARD",
                       "Run MARSgrams from a FILE", "Enter SETUP", "Exit"});
@@ -29,11 +32,11 @@ void MainMenu::loop() {
         if (state_.escapePressed == 1) continue;
         state_.marsgramKind = state_.menuChoice;
         switch (state_.menuChoice) {
-        case 1:
-        case 2:
+        case marsgram_kind::Text:
+        case marsgram_kind::NmatOne:
             keyboardRun_.run();
             break;
-        case 3:
+        case marsgram_kind::File:
             fileSubmenu();
             break;
         case ExitItem:
@@ -46,15 +49,15 @@ void MainMenu::loop() {
 }
 
 void MainMenu::fileSubmenu() {
-    state_.menuChoice = state_.fileMenuChoice == 0 ? 2 : state_.fileMenuChoice;
+    state_.menuChoice = fileMenuChoice_ == 0 ? TrafficRunItem : fileMenuChoice_;
     setMenuItems(state_, {"Recall saved MARSgram", "Load MARSgram from saved traffic run",
                           "Special PRINT Menu"});
     ui_.menus.pickFromMenu();
     if (state_.escapePressed == 1) return;
-    state_.fileMenuChoice = state_.menuChoice;
+    fileMenuChoice_ = state_.menuChoice;
     // Recall, the traffic run and the special print menu come back here
     // with nothing pending.
-    state_.runMode = 0;
+    state_.runMode = run_mode::None;
     state_.inputValid = 1;
 }
 

@@ -14,6 +14,8 @@ class MainMenu {
     // Returns when the operator chooses Exit, with the screen cleared.
     void loop();
 
+    int fileMenuChoice() const { return fileMenuChoice_; }
+
   private:
     void fileSubmenu();
     void exitProgram();
@@ -21,6 +23,8 @@ class MainMenu {
     Ui& ui_;
     SharedState& state_;
     KeyboardRun& keyboardRun_;
+    // Item last chosen in the file submenu (0: none yet).
+    int fileMenuChoice_ = 0;
 };
 
 } // namespace brevane

@@ -9,8 +9,10 @@ Program::Parts::Parts(Platform p, std::filesystem::path directory)
       printerDefinitionFile(printerDefinition, dataDirectory, state, ui.messages),
       printerChannel(platform.printer), timeOfReceipt(platform.clock, ui.input, state, config),
       textWindow(ui, state, config, marsgram), functionKeys(ui, state, marsgram, platform.speaker),
+      fieldSteps(ui, state, config, marsgram, timeOfReceipt, functionKeys),
       finishing(state, marsgram, textWindow),
-      keyboardRun(ui, state, config, marsgram, timeOfReceipt, textWindow, functionKeys, finishing),
+      reviewLoop(ui, state, marsgram, fieldSteps, finishing),
+      keyboardRun(ui, state, marsgram, textWindow, fieldSteps, reviewLoop, finishing),
       startUp(ui, state, config, dataDirectory), mainMenu(ui, state, keyboardRun) {}
 
 Program::Program(Platform platform, std::filesystem::path dataDirectory)

@@ -3,6 +3,7 @@
 
 #include "configuration/configuration.h"
 #include "finishing_sequence.h"
+#include "field_steps.h"
 #include "function_keys.h"
 #include "keyboard_run.h"
 #include "main_menu.h"
@@ -12,6 +13,7 @@
 #include "print/printer_definition.h"
 #include "program.h"
 #include "record/marsgram.h"
+#include "review_loop.h"
 #include "screen/shared_state.h"
 #include "screen/ui.h"
 #include "start_up.h"
@@ -34,7 +36,10 @@ struct Program::Parts {
     TimeOfReceipt timeOfReceipt;
     TextWindow textWindow;
     FunctionKeys functionKeys;
+    FieldSteps fieldSteps;
     FinishingSequence finishing;
+    // The one review loop: the traffic run and the recall enter it here.
+    ReviewLoop reviewLoop;
     KeyboardRun keyboardRun;
     StartUp startUp;
     MainMenu mainMenu;

@@ -12,7 +12,7 @@ bool StartUp::run() {
     ui_.console.clearScreen();
     if (!loadConfiguration(config_, directory_, TimeZoneTarget::StartUp)) {
         ui_.messages.warn("MARSGRAM.DAT non-existant or incomplete!");
-        state_.runMode = 1;
+        state_.runMode = run_mode::SetupAfterFailedLoad;
         return false;
     }
     showTitle();

@@ -60,7 +60,7 @@ void expandLocation(Marsgram& marsgram, SharedState& state, MessageWindows& mess
     state.inputLine = expanded;
     marsgram.placeOfOrigin.clear();
     marsgram.placeOfOrigin2.clear();
-    state.runMode = 2;
+    state.runMode = run_mode::LocationExpanded;
 }
 
 } // namespace brevane

@@ -231,7 +231,7 @@ TEST(FunctionKeys, F1InTheReviewLoopOfATextRunMakesItAnNmatOne) {
     run.run(TextRun + "<F1>" + "13<Enter>5<Enter><Enter>" + "13<Enter>123456789<Enter>" +
             "0<Enter>");
     EXPECT_EQ(run.platform().beeps(), 1);
-    EXPECT_EQ(run.state().marsgramKind, 2);
+    EXPECT_EQ(run.state().marsgramKind, marsgram_kind::NmatOne);
     EXPECT_EQ(run.marsgram().ssn, "123-45-6789");
     // The typed text is replaced by the NMAT ONE text.
     EXPECT_EQ(run.marsgram().line(1),
@@ -242,7 +242,7 @@ TEST(FunctionKeys, F1InTheReviewLoopOfATextRunMakesItAnNmatOne) {
 TEST(FunctionKeys, F2MakesAnNmatOneATextMarsgram) {
     ProgramRun run;
     run.run(NmatOneRun + "<F2>" + "5<Enter><Enter>" + "13<Enter>" + "0<Enter>");
-    EXPECT_EQ(run.state().marsgramKind, 1);
+    EXPECT_EQ(run.state().marsgramKind, marsgram_kind::Text);
     EXPECT_EQ(run.platform().beeps(), 1);
     const ScreenImage* review = lastScreenWith(run, ReviewQuestion);
     ASSERT_NE(review, nullptr);
@@ -264,7 +264,7 @@ TEST(FunctionKeys, F1RedrawsTheInformationScreenAndPutsTheCursorBack) {
 TEST(FunctionKeys, AreNotArmedBeforeThePhoneNumber) {
     ProgramRun run;
     run.run("<Enter>221430Z DEC 26<Enter><F1>");
-    EXPECT_EQ(run.state().marsgramKind, 1);
+    EXPECT_EQ(run.state().marsgramKind, marsgram_kind::Text);
     EXPECT_EQ(run.platform().beeps(), 0);
 }
 

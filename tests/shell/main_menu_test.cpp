@@ -78,7 +78,7 @@ TEST(MainMenu, FileSubmenuFirstHighlightsTheTrafficRunThenTheItemLastChosen) {
 
     ProgramRun again;
     again.run("<Down><Down><Enter><Down><Enter><Enter>");
-    EXPECT_EQ(again.state().fileMenuChoice, 3);
+    EXPECT_EQ(again.parts().mainMenu.fileMenuChoice(), 3);
     EXPECT_EQ(lastWait(again).cells[17][30].attribute, 112);
 }
 
@@ -97,7 +97,7 @@ TEST(MainMenu, ClearsTheFlagsOfTheLastFlowOnEveryPass) {
     run.run("<Enter><Esc>");
     EXPECT_EQ(run.state().escapePressed, 0);
     EXPECT_EQ(run.state().inputValid, 1);
-    EXPECT_EQ(run.state().runMode, 0);
+    EXPECT_EQ(run.state().runMode, run_mode::None);
 }
 
 } // namespace
