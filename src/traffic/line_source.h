@@ -1,0 +1,35 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace brevane {
+
+// Where the header parser takes the lines of a received message from: the
+// traffic file being searched, or a list of lines.
+class LineSource {
+  public:
+    virtual ~LineSource() = default;
+    // The next line without its line end; false at the end of the lines.
+    virtual bool readLine(std::string& line) = 0;
+    // True once reading failed (an input/output error, not the end).
+    virtual bool failed() const { return false; }
+};
+
+// Lines held in memory, read from the first on.
+class LineList : public LineSource {
+  public:
+    explicit LineList(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+    bool readLine(std::string& line) override {
+        if (next_ >= lines_.size()) return false;
+        line = lines_[next_++];
+        return true;
+    }
+    std::size_t linesRead() const { return next_; }
+
+  private:
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+};
+
+} // namespace brevane
