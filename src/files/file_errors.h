@@ -10,7 +10,9 @@ namespace brevane::files {
 inline constexpr int NoError = 0;
 inline constexpr int DeviceError = 57; // an input/output error of the device
 inline constexpr int DiskFull = 61;
+inline constexpr int ReadPastEnd = 62; // a file that ends before all its fields
 inline constexpr int FileNotFound = 53;
+inline constexpr int FileExists = 58; // a new file was to be made under a name in use
 inline constexpr int BadFileName = 64;
 inline constexpr int TooManyFiles = 67;
 inline constexpr int PermissionDenied = 70;

@@ -201,6 +201,19 @@ int writeWholeFile(const fs::path& file, const std::vector<std::string>& lines) 
     return result;
 }
 
+int writeNewFile(const fs::path& file, const std::vector<std::string>& lines) {
+    fs::path temporary;
+    int result = NoError;
+    Descriptor fd(createTemporary(file, temporary, result));
+    if (fd.get() < 0) return result;
+    result = writeAndFlush(fd, withLineEnds(lines), temporary);
+    // link() refuses a name in use, where rename() would replace it.
+    if (result == NoError && ::link(temporary.c_str(), file.c_str()) != 0)
+        result = errno == EEXIST ? FileExists : lastError(file);
+    ::unlink(temporary.c_str());
+    return result;
+}
+
 int appendLines(const fs::path& file, const std::vector<std::string>& lines) {
     bool created = false;
     int result = NoError;

@@ -32,6 +32,13 @@ int readLines(const std::filesystem::path& file, std::vector<std::string>& lines
 // leaves a half file or loses the old one. Returns 0 or the error number.
 int writeWholeFile(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
+// Writes lines, each ended by CR LF, as a new file: the whole content goes
+// to a temporary file first and is then linked under the name, which
+// fails with FileExists when anything holds the name already, even when it
+// appeared a moment ago. So the file appears whole or not at all, and no
+// file is ever replaced. Returns 0 or the error number.
+int writeNewFile(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
 // Appends lines, each ended by CR LF, in one write; a failed write is cut
 // off again, so the file keeps only whole records. Returns 0 or the error
 // number.

@@ -1,0 +1,188 @@
+#include "saved_marsgrams.h"
+
+#include "files/directory_listing.h"
+#include "files/file_errors.h"
+#include "files/text_file.h"
+#include "message/message_info.h"
+#include "saved_names.h"
+#include "saved_record.h"
+#include "screen/file_error_report.h"
+#include "text/text_positions.h"
+
+namespace brevane {
+
+namespace {
+constexpr const char* RecallQuestion =
+    "What saved MARSgram (<CR> for directory, <ESC> for Main Menu)?";
+constexpr int RecallAnswerLength = 9;
+// A page of the directory fills the text area, so the window below it
+// never covers a name.
+constexpr std::size_t DirectoryPageRows = 12;
+constexpr int YesItem = 1;
+constexpr int NoItem = 2;
+} // namespace
+
+void SavedMarsgrams::run() {
+    switch (state_.runMode) {
+    case run_mode::SaveToFile:
+        saveMarsgram();
+        break;
+    case run_mode::AppendToPrintFile:
+        appendToPrintFile();
+        break;
+    case run_mode::Recall:
+        recallMarsgram();
+        break;
+    default:
+        break;
+    }
+}
+
+std::filesystem::path SavedMarsgrams::onDisk(const std::string& name) const {
+    return files::resolveName(dataDirectory_, name);
+}
+
+void SavedMarsgrams::saveMarsgram() {
+    state_.inputValid = 1;
+    for (;;) {
+        ++saveCounter_;
+        if (saveCounter_ > HighestSavedNumber) {
+            ui_.messages.warn(
+                "You have 999 old MARSgrams on file.  Delete some before continuing!");
+            state_.inputValid = 0;
+            return;
+        }
+        const std::string name = savedFileName(config_.savedPath, saveCounter_);
+        state_.currentFileName = name;
+        const std::filesystem::path file = onDisk(name);
+        if (files::fileExists(file)) continue;
+        // The name may be taken between the look and the write: the write
+        // refuses it then, and the next number is tried.
+        const int result = files::writeNewFile(file, {savedRecordLine(m_)});
+        if (result == files::FileExists) continue;
+        if (result != files::NoError) {
+            reportFileError(result, state_, ui_.messages);
+            state_.inputValid = 0;
+            return;
+        }
+        state_.windowLines[1] = "MARSgram saved as " + name;
+        ui_.messages.showInformation();
+        state_.runMode = run_mode::None;
+        return;
+    }
+}
+
+void SavedMarsgrams::appendToPrintFile() {
+    state_.inputValid = 1;
+    const std::string name = printFileName(config_.savedPath);
+    state_.currentFileName = name;
+    const int result = files::appendLines(onDisk(name), {savedRecordLine(m_)});
+    if (result != files::NoError) {
+        reportFileError(result, state_, ui_.messages);
+        state_.inputValid = 0;
+        return;
+    }
+    state_.windowLines[1] = "MARSgram appended to " + name;
+    ui_.messages.showInformation();
+    state_.runMode = run_mode::None;
+}
+
+int SavedMarsgrams::readSavedFile(const std::string& name) {
+    std::string content;
+    if (int result = files::readWholeFile(onDisk(name), content)) return result;
+    SavedFields fields;
+    if (readSavedFields(content, fields) < SavedFieldCount) return files::ReadPastEnd;
+    applySavedFields(fields, m_);
+    return files::NoError;
+}
+
+void SavedMarsgrams::recallMarsgram() {
+    // Esc at the directory's window still lets the question come once
+    // more; the recall ends after it, whatever the answer.
+    bool leaveAfterQuestion = false;
+    std::string name;
+    for (;;) {
+        state_.windowLines[1] = RecallQuestion;
+        ui_.input.askText(RecallAnswerLength);
+        if (leaveAfterQuestion || state_.escapePressed == 1) return;
+        const std::string answer = text::upper(state_.inputLine);
+        if (answer.empty()) {
+            showDirectory();
+            leaveAfterQuestion = state_.escapePressed == 1;
+            continue;
+        }
+        const std::optional<std::string> named = recallFileName(answer, config_.savedPath);
+        if (!named) {
+            ui_.messages.warn("Bad Saved MARSgram file name!  Try again.");
+            continue;
+        }
+        name = *named;
+        state_.currentFileName = name;
+        const int result = readSavedFile(name);
+        if (result == files::NoError) break;
+        reportFileError(result, state_, ui_.messages);
+        if (result == files::FileNotFound) continue;
+        state_.inputValid = 0;
+        return;
+    }
+    showMessageInfo(m_, state_, ui_);
+    ui_.messages.clearArea();
+    offerDeletion(name);
+    state_.runMode = run_mode::Recall;
+}
+
+void SavedMarsgrams::offerDeletion(const std::string& name) {
+    state_.menuTitle = "Delete file " + name + "?";
+    state_.windowLines[1] = "Yes";
+    state_.windowLines[2] = "No";
+    state_.windowLineCount = 2;
+    state_.menuChoice = NoItem;
+    ui_.menus.pickFromMenu();
+    if (state_.escapePressed == 1 || state_.menuChoice != YesItem) return;
+    state_.currentFileName = name;
+    if (int result = files::deleteFile(onDisk(name))) reportFileError(result, state_, ui_.messages);
+}
+
+void SavedMarsgrams::showDirectory() {
+    ui_.console.setColour(7, 0);
+    ui_.console.clearScreen();
+    const SavedLocation where = savedLocation(config_.savedPath);
+    std::vector<std::string> names;
+    const int result = files::listFileNames(dataDirectory_ / where.directory, names);
+    std::vector<std::string> lines;
+    if (result != files::NoError) {
+        lines.push_back(fileErrorText(result, where.directory));
+    } else {
+        names = savedMarsgramNames(std::move(names), where.namePrefix);
+        lines = wideListingRows(names);
+        if (!lines.empty()) lines.emplace_back();
+        lines.push_back(names.empty() ? "No saved MARSgrams"
+                                      : std::to_string(names.size()) + " saved MARSgram(s)");
+    }
+    for (std::size_t first = 0; first < lines.size(); first += DirectoryPageRows) {
+        showDirectoryPage(lines, first);
+        if (first + DirectoryPageRows >= lines.size()) break;
+        ui_.console.moveCursor(DirectoryPageRows + 2, 1);
+        ui_.console.write("More saved MARSgrams follow: press any key, <ESC> to stop . . .");
+        if (ui_.console.waitForKey() == keys::ascii(keys::Escape)) break;
+    }
+    state_.windowLines[1] = "Saved MARSgrams in " + config_.savedPath;
+    state_.windowLineCount = 1;
+    ui_.messages.showAndWaitForReturn();
+    ui_.windows.closeWindow();
+    ui_.console.setColour(7, 0);
+    ui_.console.clearScreen();
+    ui_.messages.usePromptArea();
+}
+
+void SavedMarsgrams::showDirectoryPage(const std::vector<std::string>& lines, std::size_t first) {
+    ui_.console.setColour(7, 0);
+    ui_.console.clearScreen();
+    for (std::size_t i = first; i < std::min(first + DirectoryPageRows, lines.size()); ++i) {
+        ui_.console.moveCursor(static_cast<int>(i - first) + 1, 1);
+        // Never past column 80: a row that wrapped would push the page down.
+        ui_.console.write(text::left(lines[i], ScreenColumns));
+    }
+}
+
+} // namespace brevane

@@ -1,0 +1,56 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "configuration/configuration.h"
+#include "record/marsgram.h"
+#include "screen/ui.h"
+
+namespace brevane {
+
+// Numbered MARSgram files (MG001.TXT to MG999.TXT under savedPath) and
+// appends to the print file. Nothing is ever lost here: a save never
+// replaces a file and appears whole or not at all, an append adds one
+// whole line or nothing, and every failure is shown to the operator with
+// the MARSgram still in memory.
+class SavedMarsgrams {
+  public:
+    SavedMarsgrams(Ui& ui, SharedState& state, const Configuration& config, Marsgram& marsgram,
+                   const std::filesystem::path& dataDirectory)
+        : ui_(ui), state_(state), config_(config), m_(marsgram), dataDirectory_(dataDirectory) {}
+
+    // The operation runMode asks for: 2 save, 4 append, 3 recall; any
+    // other value does nothing.
+    void run();
+
+    // runMode 0 when saved; on a refusal or failure runMode stays and
+    // inputValid is 0.
+    void saveMarsgram();
+    // runMode 0 when appended; on failure inputValid is 0.
+    void appendToPrintFile();
+    // The record holds the recalled MARSgram, runMode is 3 and inputValid
+    // 1; inputValid 0 or escapePressed 1 when the operator is to go back
+    // to the main menu.
+    void recallMarsgram();
+
+    // The number the last save of this run tried.
+    int saveCounter() const { return saveCounter_; }
+
+  private:
+    std::filesystem::path onDisk(const std::string& name) const;
+    // Reads the saved file into the record; 0 or the error number. The
+    // record is changed only when the file held a whole record.
+    int readSavedFile(const std::string& name);
+    void showDirectory();
+    void showDirectoryPage(const std::vector<std::string>& lines, std::size_t first);
+    void offerDeletion(const std::string& name);
+
+    Ui& ui_;
+    SharedState& state_;
+    const Configuration& config_;
+    Marsgram& m_;
+    const std::filesystem::path& dataDirectory_;
+    int saveCounter_ = 0;
+};
+
+} // namespace brevane

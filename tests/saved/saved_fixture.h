@@ -1,0 +1,76 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "saved/saved_marsgrams.h"
+#include "support/headless_ui.h"
+#include "support/program_run.h"
+#include "support/temp_directory.h"
+
+namespace brevane::testing {
+
+// A MARSgram with every stored field set and a comma in its text.
+inline Marsgram sampleMarsgram() {
+    Marsgram m;
+    m.dateTimeGroup = "221430Z DEC 26";
+    m.timeOfReceipt = "1430 22 DEC 26 PST";
+    m.sender = "SGT JOHN DOE";
+    m.placeOfOrigin = "FORT LEONARD WOOD";
+    m.placeOfOrigin2 = "MISSOURI";
+    m.stationOfOrigin = "NNN0ABC BOSTON";
+    m.addresseeName = "MARY DOE";
+    m.addressLine1 = "12 ELM ST";
+    m.addressLine2 = "APT 3";
+    m.city = "SPRINGFIELD";
+    m.zip = "12345-6789";
+    m.phone = "(619) 555-1234";
+    m.line(1) = "HELLO MOM, ALL IS WELL";
+    m.line(2) = "LOVE, JOHN";
+    return m;
+}
+
+// The saved-MARSgram operations on the headless screen, working in a
+// temporary directory.
+struct SavedFixture : HeadlessUi {
+    explicit SavedFixture(const std::string& savedPath = "") {
+        config.savedPath = savedPath;
+        config.messageDelay = 1;
+    }
+
+    TempDirectory directory;
+    std::filesystem::path dataDirectory = directory.path();
+    Marsgram marsgram = sampleMarsgram();
+    SavedMarsgrams saved{ui, state, config, marsgram, dataDirectory};
+
+    bool exists(const std::string& name) const {
+        return std::filesystem::exists(directory.path() / name);
+    }
+    // True when a screen the operator saw at a pause or at a wait for a
+    // key held the text.
+    bool saw(const std::string& text) const {
+        if (lastWaitWith(text) != nullptr) return true;
+        for (const ScreenImage& image : headless.screensAtPauses())
+            if (holds(image, text)) return true;
+        return false;
+    }
+    // The last screen shown at a wait for a key that held the text.
+    const ScreenImage* lastWaitWith(const std::string& text) const {
+        const auto& images = headless.screensAtKeyWaits();
+        for (auto it = images.rbegin(); it != images.rend(); ++it)
+            if (holds(*it, text)) return &*it;
+        return nullptr;
+    }
+    // The first such screen.
+    const ScreenImage* firstWaitWith(const std::string& text) const {
+        for (const ScreenImage& image : headless.screensAtKeyWaits())
+            if (holds(image, text)) return &image;
+        return nullptr;
+    }
+    static bool holds(const ScreenImage& image, const std::string& text) {
+        for (int r = 1; r <= ScreenRows; ++r)
+            if (rowOf(image, r).find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+} // namespace brevane::testing

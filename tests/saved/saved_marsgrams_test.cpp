@@ -1,0 +1,213 @@
+#include "saved/saved_marsgrams.h"
+
+#include <gtest/gtest.h>
+
+#include "saved/saved_names.h"
+#include "saved/saved_record.h"
+#include "saved_fixture.h"
+#include "text/text_positions.h"
+
+namespace brevane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string recordOf(const Marsgram& m) {
+    return savedRecordLine(m) + "\r\n";
+}
+
+TEST(SaveMarsgram, TakesTheNextFreeNumberAndNeverGoesBack) {
+    SavedFixture f;
+    for (int n = 1; n <= 5; ++n)
+        f.directory.write(savedFileName("", n), "old " + std::to_string(n));
+    f.state.runMode = run_mode::SaveToFile;
+    f.saved.run();
+    EXPECT_EQ(f.directory.read("MG006.TXT"), recordOf(f.marsgram));
+    EXPECT_EQ(f.state.runMode, run_mode::None);
+    EXPECT_EQ(f.state.inputValid, 1);
+    EXPECT_TRUE(f.saw("MARSgram saved as MG006.TXT"));
+
+    // A number freed below the counter is not used again in this run.
+    fs::remove(f.directory.path() / "MG003.TXT");
+    f.saved.saveMarsgram();
+    EXPECT_TRUE(f.exists("MG007.TXT"));
+    EXPECT_FALSE(f.exists("MG003.TXT"));
+    for (int n = 1; n <= 5; ++n)
+        if (n != 3) {
+            EXPECT_EQ(f.directory.read(savedFileName("", n)), "old " + std::to_string(n));
+        }
+}
+
+TEST(SaveMarsgram, ANameInAnotherLetterCaseIsTaken) {
+    SavedFixture f("MARS\\");
+    fs::create_directory(f.directory.path() / "MARS");
+    f.directory.write("MARS/mg001.txt", "old");
+    f.saved.saveMarsgram();
+    EXPECT_EQ(f.directory.read("MARS/mg001.txt"), "old");
+    EXPECT_EQ(f.directory.read("MARS/MG002.TXT"), recordOf(f.marsgram));
+    EXPECT_TRUE(f.saw("MARSgram saved as MARS\\MG002.TXT"));
+}
+
+TEST(SaveMarsgram, AFailedWriteIsShownAndLeavesNoFile) {
+    SavedFixture f("NOWHERE/");
+    f.state.runMode = run_mode::SaveToFile;
+    f.saved.run();
+    EXPECT_TRUE(f.saw("Path to NOWHERE/MG001.TXTnot found.  Check path name."));
+    EXPECT_EQ(f.state.inputValid, 0);
+    EXPECT_EQ(f.state.runMode, run_mode::SaveToFile);
+    EXPECT_FALSE(f.exists("NOWHERE"));
+    EXPECT_EQ(f.marsgram.line(1), "HELLO MOM, ALL IS WELL");
+}
+
+TEST(SaveMarsgram, RefusesWhenAllNumbersAreTaken) {
+    SavedFixture f;
+    for (int n = 1; n <= 999; ++n)
+        f.directory.write(savedFileName("", n), "");
+    f.saved.saveMarsgram();
+    EXPECT_TRUE(f.saw("You have 999 old MARSgrams on file.  Delete some before continuing!"));
+    EXPECT_EQ(f.state.inputValid, 0);
+    EXPECT_FALSE(f.exists("MG1000.TXT"));
+    EXPECT_EQ(f.directory.read("MG999.TXT"), "");
+}
+
+TEST(AppendToPrintFile, AddsOneLinePerMarsgramInOrder) {
+    SavedFixture f("MARS/");
+    fs::create_directory(f.directory.path() / "MARS");
+    std::string expected;
+    for (const char* sender : {"FIRST", "SECOND", "THIRD"}) {
+        f.marsgram.sender = sender;
+        expected += recordOf(f.marsgram);
+        f.state.runMode = run_mode::AppendToPrintFile;
+        f.saved.run();
+        EXPECT_EQ(f.state.runMode, run_mode::None);
+    }
+    EXPECT_EQ(f.directory.read("MARS/MARSGRAM.LIS"), expected);
+    EXPECT_TRUE(f.saw("MARSgram appended to MARS/MARSGRAM.LIS"));
+}
+
+TEST(AppendToPrintFile, AFailureIsShownAndKeepsTheRunMode) {
+    SavedFixture f("PLAIN/");
+    f.directory.write("PLAIN", "a file where a directory belongs");
+    f.state.runMode = run_mode::AppendToPrintFile;
+    f.saved.run();
+    EXPECT_TRUE(f.saw("Path to PLAIN/MARSGRAM.LISnot found.  Check path name."));
+    EXPECT_EQ(f.state.runMode, run_mode::AppendToPrintFile);
+    EXPECT_EQ(f.state.inputValid, 0);
+}
+
+// Recalls with the keys typed and returns the fixture for a look.
+struct RecallFixture : SavedFixture {
+    RecallFixture() : SavedFixture("MARS/") {
+        fs::create_directory(directory.path() / "MARS");
+        Marsgram stored = sampleMarsgram();
+        stored.sender = "STORED SENDER";
+        directory.write("MARS/MG007.TXT", recordOf(stored));
+        marsgram = Marsgram{};
+        state.runMode = run_mode::Recall;
+    }
+    bool recall(const std::string& keys) {
+        return run(keys, [&] { saved.run(); });
+    }
+};
+
+TEST(RecallMarsgram, EveryNameFormOpensTheSameFile) {
+    for (const char* answer : {"7", "07", "007", "MG007", "MG007.TXT", "mg007.txt"}) {
+        SCOPED_TRACE(answer);
+        RecallFixture f;
+        EXPECT_FALSE(f.recall(std::string(answer) + "<Enter><Enter>"));
+        EXPECT_EQ(f.marsgram.sender, "STORED SENDER");
+        EXPECT_EQ(f.marsgram.line(2), "LOVE, JOHN");
+        EXPECT_EQ(f.state.runMode, run_mode::Recall);
+        EXPECT_EQ(f.state.escapePressed, 0);
+        EXPECT_TRUE(f.exists("MARS/MG007.TXT")); // "No" is the default
+    }
+}
+
+TEST(RecallMarsgram, WrongFormsAreRefusedAndAskedAgain) {
+    for (const char* answer : {"0007", "MG7", "MG007.DAT"}) {
+        SCOPED_TRACE(answer);
+        RecallFixture f;
+        EXPECT_FALSE(f.recall(std::string(answer) + "<Enter>7<Enter><Enter>"));
+        EXPECT_TRUE(f.saw("Bad Saved MARSgram file name!  Try again."));
+        EXPECT_EQ(f.marsgram.sender, "STORED SENDER");
+    }
+}
+
+TEST(RecallMarsgram, AMissingFileIsShownAndAskedAgain) {
+    RecallFixture f;
+    EXPECT_FALSE(f.recall("8<Enter><Esc>"));
+    EXPECT_TRUE(f.saw("File MARS/MG008.TXT not found!"));
+    EXPECT_EQ(f.state.escapePressed, 1);
+    EXPECT_TRUE(f.marsgram.sender.empty());
+}
+
+TEST(RecallMarsgram, AShortFileEndsTheRecallAndLeavesTheRecord) {
+    RecallFixture f;
+    f.directory.write("MARS/MG007.TXT", "\"221430Z DEC 26\",\"ONLY TWO\"\r\n");
+    f.marsgram.sender = "IN MEMORY";
+    EXPECT_FALSE(f.recall("7<Enter>"));
+    EXPECT_TRUE(f.saw("Error  62 opening file MARS/MG007.TXT"));
+    EXPECT_EQ(f.state.inputValid, 0);
+    EXPECT_EQ(f.marsgram.sender, "IN MEMORY");
+    EXPECT_EQ(f.marsgram.dateTimeGroup, "");
+}
+
+TEST(RecallMarsgram, DeleteQuestionOffersNoFirstAndYesDeletes) {
+    RecallFixture f;
+    EXPECT_FALSE(f.recall("7<Enter><Up><Enter>"));
+    const ScreenImage* question = f.firstWaitWith("Delete file MARS/MG007.TXT?");
+    ASSERT_NE(question, nullptr);
+    // The menu rows are 16 (Yes) and 17 (No); the bar was on No.
+    const int column = static_cast<int>(rowOf(*question, 17).find("No")) + 1;
+    EXPECT_EQ(question->cells[16][static_cast<std::size_t>(column - 1)].attribute,
+              HighlightAttribute);
+    EXPECT_NE(question->cells[15][static_cast<std::size_t>(column - 1)].attribute,
+              HighlightAttribute);
+    // The recalled record is shown above the question.
+    EXPECT_NE(rowOf(*question, 4).find("(3) Sender:  STORED SENDER"), std::string::npos);
+    EXPECT_FALSE(f.exists("MARS/MG007.TXT"));
+    EXPECT_EQ(f.marsgram.sender, "STORED SENDER");
+    EXPECT_EQ(f.state.runMode, run_mode::Recall);
+}
+
+TEST(RecallDirectory, ListsSavedNamesWideThenNamesTheDirectory) {
+    RecallFixture f;
+    for (const char* name : {"MG001.TXT", "mg002.txt", "MG010.TXT", "OTHER.TXT", "MG003.DAT"})
+        f.directory.write(std::string("MARS/") + name, "");
+    fs::create_directory(f.directory.path() / "MARS" / "MG004.TXT"); // not a file
+    EXPECT_FALSE(f.recall("<Enter><Enter>7<Enter><Enter>"));
+    const ScreenImage* listing = f.lastWaitWith("Saved MARSgrams in MARS/");
+    ASSERT_NE(listing, nullptr);
+    EXPECT_EQ(text::trimRight(rowOf(*listing, 1)),
+              "MG001.TXT       mg002.txt       MG007.TXT       MG010.TXT");
+    EXPECT_EQ(text::trimRight(rowOf(*listing, 3)), "4 saved MARSgram(s)");
+    EXPECT_EQ(f.marsgram.sender, "STORED SENDER");
+}
+
+TEST(RecallDirectory, PagesWhenTheNamesDoNotFit) {
+    RecallFixture f;
+    for (int n = 1; n <= 70; ++n)
+        f.directory.write("MARS/" + savedFileName("", n), "");
+    EXPECT_FALSE(f.recall("<Enter><Enter><Enter><Esc>"));
+    // 70 names make 14 rows, a blank and the count: 12 on the first page.
+    const ScreenImage* first = f.lastWaitWith("More saved MARSgrams follow");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(rowOf(*first, 1).substr(0, 9), "MG001.TXT");
+    EXPECT_EQ(rowOf(*first, 12).substr(64, 9), "MG060.TXT");
+    const ScreenImage* last = f.lastWaitWith("Saved MARSgrams in MARS/");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(rowOf(*last, 1).substr(0, 9), "MG061.TXT");
+    EXPECT_EQ(text::trimRight(rowOf(*last, 2)).substr(64), "MG070.TXT");
+    EXPECT_EQ(text::trimRight(rowOf(*last, 4)), "70 saved MARSgram(s)");
+}
+
+TEST(RecallDirectory, EscAtTheDirectoryEndsAfterOneMoreQuestion) {
+    RecallFixture f;
+    EXPECT_FALSE(f.recall("<Enter><Esc>7<Enter>"));
+    EXPECT_EQ(f.state.escapePressed, 1);
+    EXPECT_TRUE(f.marsgram.sender.empty()); // the answer after it opens nothing
+    EXPECT_EQ(f.headless.keysLeft(), 0u);
+}
+
+} // namespace
+} // namespace brevane::testing
