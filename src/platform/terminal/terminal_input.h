@@ -1,22 +1,33 @@
 #pragma once
 #include <chrono>
 #include <deque>
-#include <map>
-#include <optional>
+#include <stdexcept>
 
+#include "key_decoder.h"
 #include "platform/interfaces.h"
 
 namespace brevane {
 
 class TerminalScreen;
 
-// The keyboard side of the real terminal: curses in raw mode with keypad
-// decoding, giving the program DOS-style keys. Keys that arrive while the
-// program pauses are kept for it; a resize of the terminal repaints the
-// screen and never reaches the program as a key.
+// The terminal went away (its window was closed, the line hung up) or
+// gave end of input: the run cannot go on and ends.
+class TerminalClosed : public std::runtime_error {
+  public:
+    TerminalClosed() : std::runtime_error("the terminal has closed.") {}
+};
+
+// The keyboard side of the real terminal: the bytes typed are read from
+// the terminal in raw mode and turned into DOS-style keys by the key
+// decoder. Keys that arrive while the program pauses are kept for it; a
+// resize of the terminal repaints the screen and never reaches the program
+// as a key. Throws TerminalClosed once no more input can ever come.
 class TerminalInput : public Keyboard {
   public:
     explicit TerminalInput(TerminalScreen& screen);
+    ~TerminalInput() override;
+    TerminalInput(const TerminalInput&) = delete;
+    TerminalInput& operator=(const TerminalInput&) = delete;
 
     Key readKey() override;
     bool keyWaiting() override;
@@ -24,17 +35,21 @@ class TerminalInput : public Keyboard {
     void idle(std::chrono::milliseconds span);
 
   private:
-    // Waits up to timeoutMs for input and takes one event of it; false
-    // when nothing came.
+    using SteadyClock = std::chrono::steady_clock;
+
+    // Waits up to timeoutMs for input and takes what came; false when
+    // nothing came.
     bool takeInput(int timeoutMs);
-    bool skipUnknownSequence();
-    std::optional<Key> translateFunctionKey(int code);
-    void teachSequences();
+    int waitFor(int timeoutMs) const;
+    void readBytes();
+    void takeKeys();
 
     TerminalScreen& screen_;
+    KeyDecoder decoder_;
     std::deque<Key> pending_;
-    // The keys of the key codes that curses gives the taught sequences.
-    std::map<int, Key> taughtKeys_;
+    std::chrono::milliseconds escapeDelay_;
+    // When an Esc or the start of a sequence stops waiting for the rest.
+    SteadyClock::time_point escapeDeadline_;
 };
 
 } // namespace brevane

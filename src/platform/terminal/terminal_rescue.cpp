@@ -38,11 +38,16 @@ extern "C" void rescueTerminal(int signal) {
     std::raise(signal);
 }
 
+// While one handler restores the terminal, the other rescued signals wait:
+// a second signal would otherwise end the program half-way through the
+// reset, or run the reset twice over.
 void setHandler(int signal, void (*handler)(int), int flags) {
     struct sigaction action {};
     action.sa_handler = handler;
     action.sa_flags = flags;
     sigemptyset(&action.sa_mask);
+    for (int other : rescuedSignals)
+        sigaddset(&action.sa_mask, other);
     sigaction(signal, &action, nullptr);
 }
 

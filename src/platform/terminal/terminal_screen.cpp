@@ -7,6 +7,7 @@
 #include <langinfo.h>
 #include <stdexcept>
 #include <string_view>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -95,6 +96,14 @@ TerminalScreen::TerminalScreen() {
                                  (type ? type : "") + "\".");
     }
     active_ = true;
+    // The input is read byte by byte by the program itself, never by curses,
+    // which would otherwise hold back output while keys are waiting.
+    typeahead(-1);
+    raw(); // Ctrl-C, Ctrl-Z, Ctrl-S and Ctrl-Q are keys, not signals or flow control
+    noecho();
+    nonl();
+    // The keypad's application mode, so its keys can be told from the digits.
+    putp(capability("smkx").c_str());
     setUpColours();
     setUpCharacters();
     armTerminalRescue(resetSequence());
@@ -107,6 +116,7 @@ TerminalScreen::~TerminalScreen() {
 void TerminalScreen::restore() {
     if (!active_) return;
     active_ = false;
+    putp(capability("rmkx").c_str());
     endwin();
     disarmTerminalRescue();
 }
@@ -131,10 +141,10 @@ void TerminalScreen::setUpColours() {
 // Each code's Unicode form where the terminal can show it in one column,
 // otherwise its ASCII stand-in, so that a row never shifts.
 void TerminalScreen::setUpCharacters() {
-    const bool utf8 = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    utf8_ = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
     for (int code = 0; code < 256; ++code) {
         const auto wide = static_cast<wchar_t>(codePage437[code]);
-        const bool fits = utf8 && wcwidth(wide) == 1;
+        const bool fits = utf8_ && wcwidth(wide) == 1;
         shownAs_[code] = fits ? wide : static_cast<wchar_t>(asciiStandIn(code));
     }
 }
@@ -145,7 +155,11 @@ void TerminalScreen::show(const ScreenImage& image) {
     draw();
 }
 
-void TerminalScreen::repaint() {
+void TerminalScreen::followResize() {
+    if (!active_) return;
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resize_term(size.ws_row, size.ws_col);
     // After a resize the terminal's contents are unknown: send every cell.
     clearok(curscr, TRUE);
     draw();

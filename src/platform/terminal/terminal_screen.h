@@ -18,8 +18,10 @@ class TerminalScreen : public Display {
     TerminalScreen& operator=(const TerminalScreen&) = delete;
 
     void show(const ScreenImage& image) override;
-    // Draws the last image again, after the terminal changed its size.
-    void repaint();
+    // Takes the terminal's new size and draws the last image again.
+    void followResize();
+    // True when the terminal's characters arrive and are shown as UTF-8.
+    bool utf8() const { return utf8_; }
     void ringBell();
     // True while the terminal is too small and shows the notice instead of
     // the program's screen.
@@ -39,6 +41,7 @@ class TerminalScreen : public Display {
     ScreenImage image_;
     bool haveImage_ = false;
     bool active_ = false;
+    bool utf8_ = false;
     int cursorState_ = -1; // what curs_set was last given
     ColourMode mode_ = ColourMode::Monochrome;
     std::array<wchar_t, 256> shownAs_{};

@@ -1,0 +1,128 @@
+#include "pty_session.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <poll.h>
+#include <pty.h>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace brevane {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+[[noreturn]] void becomeProgram(const PtySession::Options& options) {
+    if (options.ignoreHangUp) std::signal(SIGHUP, SIG_IGN);
+    for (const auto& [name, value] : options.environment) {
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+    if (::chdir(options.directory.c_str()) != 0) ::_exit(126);
+    std::vector<char*> argv;
+    for (const std::string& argument : options.arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+}
+
+int millisecondsLeft(SteadyClock::time_point end) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - SteadyClock::now());
+    return static_cast<int>(std::max<long long>(left.count(), 0));
+}
+
+} // namespace
+
+PtySession::PtySession(const Options& options) {
+    if (options.arguments.empty()) throw std::invalid_argument("no program to run");
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(options.rows);
+    size.ws_col = static_cast<unsigned short>(options.columns);
+    child_ = ::forkpty(&master_, nullptr, nullptr, &size);
+    if (child_ < 0) throw std::runtime_error("cannot open a pseudo-terminal");
+    if (child_ == 0) becomeProgram(options);
+}
+
+PtySession::~PtySession() {
+    if (!ended_ && child_ > 0) {
+        ::kill(child_, SIGKILL);
+        ::waitpid(child_, nullptr, 0);
+    }
+    if (master_ >= 0) ::close(master_);
+}
+
+void PtySession::send(std::string_view bytes) {
+    while (!bytes.empty() && master_ >= 0) {
+        const ssize_t written = ::write(master_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+long PtySession::readSome(int waitMs) {
+    if (master_ < 0) return -1;
+    pollfd terminal{master_, POLLIN, 0};
+    const int ready = ::poll(&terminal, 1, waitMs);
+    if (ready == 0 || (ready < 0 && errno == EINTR)) return 0;
+    if (ready < 0) return -1;
+    char bytes[4096];
+    const ssize_t count = ::read(master_, bytes, sizeof bytes);
+    if (count <= 0) return -1; // EIO: the program's side is closed
+    output_.append(bytes, static_cast<std::size_t>(count));
+    return count;
+}
+
+bool PtySession::waitFor(std::string_view text, std::chrono::milliseconds timeout,
+                         std::size_t from) {
+    const auto end = SteadyClock::now() + timeout;
+    while (output_.find(text, std::min(from, output_.size())) == std::string::npos) {
+        const int left = millisecondsLeft(end);
+        if (left == 0 || readSome(left) < 0) return false;
+    }
+    return true;
+}
+
+void PtySession::waitForQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout) {
+    const auto end = SteadyClock::now() + timeout;
+    for (;;) {
+        const int wait = std::min(static_cast<int>(quiet.count()), millisecondsLeft(end));
+        if (wait == 0 || readSome(wait) <= 0) return;
+    }
+}
+
+void PtySession::closeTerminal() {
+    if (master_ >= 0) ::close(master_);
+    master_ = -1;
+}
+
+std::optional<int> PtySession::waitForExit(std::chrono::milliseconds timeout) {
+    const auto end = SteadyClock::now() + timeout;
+    for (;;) {
+        int status = 0;
+        rusage usage{};
+        const pid_t done = ::wait4(child_, &status, WNOHANG, &usage);
+        if (done == child_) {
+            ended_ = true;
+            peakKiB_ = usage.ru_maxrss;
+            while (readSome(0) > 0) {
+            }
+            return status;
+        }
+        const int left = millisecondsLeft(end);
+        if (left == 0) return std::nullopt;
+        // Keep reading, so the program never blocks on a full terminal.
+        if (readSome(std::min(left, 5)) < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+} // namespace brevane

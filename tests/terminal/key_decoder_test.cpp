@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "platform/terminal/key_decoder.h"
+
+namespace brevane {
+namespace {
+
+using keys::ascii;
+using keys::extended;
+
+const Key Up = extended(keys::ScanUp), Down = extended(keys::ScanDown),
+          Left = extended(keys::ScanLeft), Right = extended(keys::ScanRight),
+          F1 = extended(keys::ScanF1), F2 = extended(keys::ScanF2), Home = extended(71),
+          End = extended(79), Delete = extended(83), Esc = ascii(keys::Escape);
+
+std::vector<Key> drain(KeyDecoder& decoder) {
+    std::vector<Key> keys;
+    while (auto key = decoder.next())
+        keys.push_back(*key);
+    return keys;
+}
+
+// The bytes of one read after another, each followed by the escape delay
+// passing, as the terminal reader does when no more input comes.
+std::vector<Key> decodeReads(const std::vector<std::string>& reads, bool utf8 = true) {
+    KeyDecoder decoder(utf8);
+    for (const std::string& bytes : reads) {
+        decoder.feed(bytes);
+        if (decoder.waiting()) decoder.expire();
+    }
+    return drain(decoder);
+}
+
+std::string describe(const std::vector<Key>& keys) {
+    std::string text;
+    for (const Key& key : keys)
+        text += "(" + std::to_string(key.code) + "," + std::to_string(key.scan) + ")";
+    return text;
+}
+
+struct Case {
+    const char* terminal;
+    std::string bytes;
+    std::vector<Key> keys;
+};
+
+TEST(KeyDecoder, SequencesOfTheCommonTerminals) {
+    const std::vector<Case> cases = {
+        {"xterm cursor keys", "\x1b[A\x1b[B\x1b[D\x1b[C", {Up, Down, Left, Right}},
+        {"xterm application cursor", "\x1bOA\x1bOB\x1bOD\x1bOC", {Up, Down, Left, Right}},
+        {"xterm, screen, tmux, vt100 F1 F2 (PF1 PF2)", "\x1bOP\x1bOQ", {F1, F2}},
+        {"xterm Home End", "\x1b[H\x1b[F\x1bOH\x1bOF", {Home, End, Home, End}},
+        {"xterm Delete", "\x1b[3~", {Delete}},
+        {"tmux Home End", "\x1b[1~\x1b[4~", {Home, End}},
+        {"rxvt F1 F2 Home End", "\x1b[11~\x1b[12~\x1b[7~\x1b[8~", {F1, F2, Home, End}},
+        {"linux F1 F2", "\x1b[[A\x1b[[B", {F1, F2}},
+        {"linux keypad 5", "\x1b[G", {ascii('5')}},
+        {"vt220 F6 F12", "\x1b[17~\x1b[24~", {extended(64), extended(134)}},
+        // vt100's terminfo calls keypad 1 "upper left"; it still types 1.
+        {"vt100 keypad 8 2 4 6 1",
+         "\x1bOx\x1bOr\x1bOt\x1bOv\x1bOq",
+         {ascii('8'), ascii('2'), ascii('4'), ascii('6'), ascii('1')}},
+        {"application keypad signs", "\x1bOk\x1bOm\x1bOM", {ascii('+'), ascii('-'), ascii(13)}},
+        {"numeric keypad", "8+-\r", {ascii('8'), ascii('+'), ascii('-'), ascii(13)}},
+        {"Backspace both ways, Ctrl-Z, Ctrl-C, LF",
+         "\x7f\x08\x1a\x03\n",
+         {ascii(8), ascii(8), ascii(26), ascii(3), ascii(13)}},
+        {"Ctrl-@ gives nothing", std::string(1, '\0') + "A", {ascii('A')}},
+        {"unknown sequences are dropped whole",
+         "\x1b[1;5A\x1b[25~\x1b[<0;10;5MX\x1bO5P",
+         {ascii('X')}},
+        {"Esc Esc is two Escs", "\x1b\x1b", {Esc, Esc}},
+        {"Esc then an arrow", "\x1b\x1b[A", {Esc, Up}},
+        {"Esc then Enter", "\x1b\r", {Esc, ascii(13)}},
+        {"Alt-letters are keys nothing uses",
+         "\x1bx\x1bQ\x1b"
+         "1",
+         {extended(45), extended(16), extended(120)}},
+        {"UTF-8 box and accent", "\xe2\x95\x94\xc3\xa9", {ascii(201), ascii(130)}},
+        {"broken and overlong UTF-8 dropped", "\xc3Z\xe0\x81\x81\xff", {ascii('Z')}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(describe(decodeReads({c.bytes})), describe(c.keys)) << c.terminal;
+}
+
+TEST(KeyDecoder, LoneEscWaitsForTheDelay) {
+    KeyDecoder decoder;
+    decoder.feed("\x1b");
+    EXPECT_TRUE(decoder.waiting());
+    EXPECT_FALSE(decoder.next()) << "the Esc may still begin a sequence";
+    decoder.expire();
+    EXPECT_EQ(decoder.next(), Esc);
+    EXPECT_FALSE(decoder.waiting());
+    // An unfinished sequence that times out is dropped, and so is Alt-[.
+    EXPECT_EQ(describe(decodeReads({"\x1b[1", "\x1b[", "A"})), describe({ascii('A')}));
+}
+
+TEST(KeyDecoder, SequencesSplitAcrossReads) {
+    const std::string bytes = "\x1b[A\x1bOq\x1b[[B\x1b[24~\xe2\x95\x94";
+    const std::vector<Key> expected = {Up, ascii('1'), F2, extended(134), ascii(201)};
+    for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
+        KeyDecoder decoder;
+        decoder.feed(bytes.substr(0, cut));
+        decoder.feed(bytes.substr(cut));
+        EXPECT_EQ(describe(drain(decoder)), describe(expected)) << "cut at " << cut;
+    }
+}
+
+TEST(KeyDecoder, Latin1OutsideUtf8) {
+    EXPECT_EQ(describe(decodeReads({"\xe9\xc4", "\x1bOA"}, false)),
+              describe({ascii(130), ascii(142), Up}));
+}
+
+TEST(KeyDecoder, EscapeDelaySetting) {
+    const struct {
+        const char* setting;
+        int delay;
+    } cases[] = {{nullptr, 25}, {"", 25},  {"100", 100}, {"0", 0},
+                 {"-5", 25},    {"x", 25}, {"20ms", 25}, {"999999999", 10000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(escapeDelayFrom(c.setting), c.delay) << (c.setting ? c.setting : "unset");
+}
+
+} // namespace
+} // namespace brevane
