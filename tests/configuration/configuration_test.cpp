@@ -6,15 +6,17 @@
 #include <random>
 
 #include "files/quoted_fields.h"
-#include "files/temporary_directory.h"
 #include "files/text_file.h"
+#include "support/file_size_limit.h"
+#include "support/standard_configuration.h"
+#include "support/temp_directory.h"
 
 namespace brevane {
 namespace {
 
 using namespace std::string_literals;
 using testing::readBytes;
-using testing::TemporaryDirectory;
+using testing::TempDirectory;
 using testing::writeBytes;
 using Fields = std::vector<std::string>;
 
@@ -99,7 +101,7 @@ class ConfigurationFile : public ::testing::Test {
     bool load(Configuration& config, TimeZoneTarget target = TimeZoneTarget::SetupEditor) {
         return loadConfiguration(config, dir.path(), target);
     }
-    TemporaryDirectory dir;
+    TempDirectory dir;
 };
 
 TEST_F(ConfigurationFile, SavedSettingsAreOneCrLfLineThatLoadsBackWhole) {
@@ -110,6 +112,19 @@ TEST_F(ConfigurationFile, SavedSettingsAreOneCrLfLineThatLoadsBackWhole) {
     Configuration loaded;
     ASSERT_TRUE(load(loaded));
     EXPECT_EQ(loaded, stationAsLoadedBySetup());
+}
+
+// The file every scenario starts from holds what the tests take it to hold,
+// and the program writes it back byte for byte.
+TEST_F(ConfigurationFile, TheStandardFileLoadsAndSavesWhole) {
+    writeFile(testing::standardConfigurationLine());
+    Configuration loaded;
+    ASSERT_TRUE(load(loaded, TimeZoneTarget::StartUp));
+    EXPECT_EQ(loaded, testing::standardConfiguration());
+
+    loaded.timeZone = loaded.torTimeZone; // the copy that a save writes
+    ASSERT_TRUE(saveConfiguration(loaded, dir.path()));
+    EXPECT_EQ(readBytes(dir / ConfigurationFileName), testing::standardConfigurationLine());
 }
 
 TEST_F(ConfigurationFile, TheTimeZoneGoesToTheCopyOfWhoeverLoads) {

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
-#include "files/temporary_directory.h"
+#include "support/temp_directory.h"
 
 namespace brevane::files {
 namespace {
@@ -39,7 +39,7 @@ TEST(FileErrorNumbers, OperatingSystemErrorsGetTheProgramsNumbers) {
 }
 
 TEST(FileErrorNumbers, AMissingEntryIsAMissingPathWhenItsDirectoryIsMissing) {
-    testing::TemporaryDirectory dir;
+    testing::TempDirectory dir;
     const std::error_code missing(ENOENT, std::generic_category());
     EXPECT_EQ(errorNumberFor(missing, dir / "MG001.TXT"), FileNotFound);
     EXPECT_EQ(errorNumberFor(missing, dir.path() / "NOWHERE" / "MG001.TXT"), PathNotFound);

@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "files/file_errors.h"
-#include "files/temporary_directory.h"
+#include "support/file_size_limit.h"
+#include "support/temp_directory.h"
 
 namespace brevane::files {
 namespace {
 
 using namespace std::string_literals;
 using testing::readBytes;
-using testing::TemporaryDirectory;
+using testing::TempDirectory;
 using testing::writeBytes;
 using Lines = std::vector<std::string>;
 
@@ -38,7 +39,7 @@ TEST(SplitLines, CrLfAndLfEndLinesAndOtherBytesStay) {
 }
 
 TEST(ResolveName, AnExactNameWinsThenOneDifferingOnlyInCase) {
-    TemporaryDirectory dir;
+    TempDirectory dir;
     writeBytes(dir / "epson.PTR", "x");
     EXPECT_EQ(resolveName(dir.path(), "EPSON.PTR"), dir / "epson.PTR");
     EXPECT_EQ(resolveName(dir.path(), "epson.ptr"), dir / "epson.PTR");
@@ -50,7 +51,7 @@ TEST(ResolveName, AnExactNameWinsThenOneDifferingOnlyInCase) {
 }
 
 TEST(ResolveName, ABackslashSeparatesDirectoriesAndOnlyTheLastPartIgnoresCase) {
-    TemporaryDirectory dir;
+    TempDirectory dir;
     std::filesystem::create_directory(dir / "MARS");
     writeBytes(dir.path() / "MARS" / "mg001.txt", "x");
     EXPECT_EQ(resolveName(dir.path(), "MARS\\MG001.TXT"), dir.path() / "MARS" / "mg001.txt");
@@ -60,7 +61,7 @@ TEST(ResolveName, ABackslashSeparatesDirectoriesAndOnlyTheLastPartIgnoresCase) {
 }
 
 TEST(ReadWholeFile, ReadsEveryByteOfAFile) {
-    TemporaryDirectory dir;
+    TempDirectory dir;
     const std::string bytes = "\"A\",1\r\n\0\xff\x1a tail"s;
     writeBytes(dir / "DATA.DAT", bytes);
     std::string content = "old";
@@ -72,7 +73,7 @@ TEST(ReadWholeFile, ReadsEveryByteOfAFile) {
 }
 
 TEST(ReadWholeFile, FailuresGiveTheirNumbersAndLeaveTheContent) {
-    TemporaryDirectory dir;
+    TempDirectory dir;
     std::filesystem::create_directory(dir / "FOLDER.DAT");
     writeBytes(dir / "HUGE.DAT", "");
     std::filesystem::resize_file(dir / "HUGE.DAT", MaximumFileSize + 1); // sparse: costs no disk
@@ -97,7 +98,7 @@ TEST(ReadWholeFile, FailuresGiveTheirNumbersAndLeaveTheContent) {
 }
 
 TEST(WriteWholeFile, WritesCrLfLinesAndReplacesTheOldFile) {
-    TemporaryDirectory dir;
+    TempDirectory dir;
     writeBytes(dir / "MG001.TXT", "a much longer old content that must not survive\r\n");
     ASSERT_EQ(writeWholeFile(dir / "MG001.TXT", {"\"ONE\"", "", "TWO\0"s}), NoError);
     EXPECT_EQ(readBytes(dir / "MG001.TXT"), "\"ONE\"\r\n\r\nTWO\0\r\n"s);
@@ -107,7 +108,7 @@ TEST(WriteWholeFile, WritesCrLfLinesAndReplacesTheOldFile) {
 }
 
 TEST(WriteWholeFile, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
-    TemporaryDirectory dir;
+    TempDirectory dir;
     const std::string old = "\"OLD\",1\r\n";
     writeBytes(dir / "MARSGRAM.DAT", old);
     {
@@ -119,7 +120,7 @@ TEST(WriteWholeFile, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
 }
 
 TEST(WriteWholeFile, ADirectoryInThePlaceOfTheFileOrAMissingDirectoryIsReported) {
-    TemporaryDirectory dir;
+    TempDirectory dir;
     std::filesystem::create_directories(dir.path() / "MARSGRAM.DAT" / "INSIDE");
     EXPECT_EQ(writeWholeFile(dir / "MARSGRAM.DAT", {"X"}), AccessError);
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "MARSGRAM.DAT" / "INSIDE"));
@@ -128,14 +129,14 @@ TEST(WriteWholeFile, ADirectoryInThePlaceOfTheFileOrAMissingDirectoryIsReported)
 }
 
 TEST(AppendLines, AddsWholeRecordsAndCreatesTheFile) {
-    TemporaryDirectory dir;
+    TempDirectory dir;
     ASSERT_EQ(appendLines(dir / "MARSGRAM.LIS", {"\"R1\""}), NoError);
     ASSERT_EQ(appendLines(dir / "MARSGRAM.LIS", {"\"R2\"", "\"R3\""}), NoError);
     EXPECT_EQ(readBytes(dir / "MARSGRAM.LIS"), "\"R1\"\r\n\"R2\"\r\n\"R3\"\r\n");
 }
 
 TEST(AppendLines, AFailedAppendLeavesOnlyTheRecordsBeforeIt) {
-    TemporaryDirectory dir;
+    TempDirectory dir;
     const std::string old = "\"R1\"\r\n";
     writeBytes(dir / "MARSGRAM.LIS", old);
     {
@@ -150,7 +151,7 @@ TEST(AppendLines, AFailedAppendLeavesOnlyTheRecordsBeforeIt) {
 }
 
 TEST(DeleteFile, RemovesFilesOnlyAndReportsWhatIsMissing) {
-    TemporaryDirectory dir;
+    TempDirectory dir;
     writeBytes(dir / "MG001.TXT", "x");
     std::filesystem::create_directory(dir / "MG002.TXT");
     EXPECT_TRUE(fileExists(dir / "MG001.TXT"));

@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
+#include "configuration/configuration.h"
 #include "platform/headless/headless_platform.h"
 #include "screen/ui.h"
-#include "configuration/configuration.h"
 
 namespace brevane {
 

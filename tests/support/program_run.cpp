@@ -2,12 +2,6 @@
 
 namespace brevane::testing {
 
-std::string standardConfigurationLine() {
-    return "\"NNN0XYZ\",\"JOHN OPERATOR\",\"1 MAIN ST\",\"\",\"SAN DIEGO\",\"CA\",\"92140\","
-           "\"555-1234\",\"PST\",1,\"\",\"REGION HQ\",\"LINE 2\",\"LINE "
-           "3\",\"\",7,14,79,31,47,63,30,1\r\n";
-}
-
 ProgramRun::ProgramRun(const std::string& configurationFile) {
     if (!configurationFile.empty()) directory_.write("MARSGRAM.DAT", configurationFile);
     program_ = std::make_unique<Program>(platform_.platform(), directory_.path());

@@ -5,12 +5,10 @@
 #include "platform/headless/headless_platform.h"
 #include "shell/program.h"
 #include "shell/program_parts.h"
+#include "standard_configuration.h"
 #include "temp_directory.h"
 
 namespace brevane::testing {
-
-// The station's usual configuration line, with a display pause of 1.
-std::string standardConfigurationLine();
 
 // The whole program on the headless platform in a temporary directory.
 class ProgramRun {

@@ -2,34 +2,22 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
-#include <sstream>
-#include <unistd.h>
 
 #include "platform/terminal/device_printer_port.h"
+#include "support/temp_directory.h"
 
 namespace brevane {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::readBytes;
 
 class PrinterPortTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("brevane-printer-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(dir_);
-    }
-    fs::path dir_;
+    void TearDown() override { fs::current_path(previous_); }
+    testing::TempDirectory directory_;
+    const fs::path& dir_ = directory_.path();
     fs::path previous_ = fs::current_path();
 };
 
@@ -40,7 +28,7 @@ TEST_F(PrinterPortTest, WithoutSettingJobsAreAppendedToLpt1InTheCurrentDirectory
     printer.endJob();
     EXPECT_TRUE(printer.send("SECOND\r\n"));
     printer.endJob();
-    EXPECT_EQ(contents(dir_ / "LPT1.PRN"), "FIRST\r\nSECOND\r\n");
+    EXPECT_EQ(readBytes(dir_ / "LPT1.PRN"), "FIRST\r\nSECOND\r\n");
 }
 
 TEST_F(PrinterPortTest, APathIsAppendedToAndKeepsWhatWasThere) {
@@ -49,7 +37,7 @@ TEST_F(PrinterPortTest, APathIsAppendedToAndKeepsWhatWasThere) {
     DevicePrinterPort printer(device.string());
     EXPECT_TRUE(printer.send(std::string("\x1b@NEW\0", 6)));
     printer.endJob();
-    EXPECT_EQ(contents(device), std::string("OLD\x0c\x1b@NEW\0", 10));
+    EXPECT_EQ(readBytes(device), std::string("OLD\x0c\x1b@NEW\0", 10));
 }
 
 TEST_F(PrinterPortTest, ADestinationThatCannotBeOpenedFailsTheJobWithoutCrashing) {
@@ -70,18 +58,18 @@ TEST_F(PrinterPortTest, EachJobIsOneRunOfTheCommandAndIsCompleteWhenTheJobEnds) 
     printer.endJob();
     std::multiset<std::string> jobs;
     for (const auto& entry : fs::directory_iterator(dir_))
-        jobs.insert(contents(entry.path()));
+        jobs.insert(readBytes(entry.path()));
     EXPECT_EQ(jobs, (std::multiset<std::string>{"JOB ONE LINE 2", "JOB TWO"}));
 }
 
 TEST_F(PrinterPortTest, TheCommandsOwnOutputStaysOffTheScreen) {
     DevicePrinterPort printer("|cat; echo request id is lp-1; echo trouble >&2");
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     EXPECT_TRUE(printer.send("PAGE"));
     printer.endJob();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(PrinterPortTest, ACommandThatStopsReadingFailsTheJobAndTheProgramGoesOn) {

@@ -1,0 +1,4 @@
+#!/usr/bin/env bash
+# a crash (SIGSEGV) at the main menu leaves the terminal as the shell had it.
+source "$(dirname "$0")/lib.sh"
+ended_by_signal SEGV

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# A terminal that is too small shows a notice, and keys typed at it are
+# not acted on unseen; the menu appears once the terminal is large enough.
+source "$(dirname "$0")/lib.sh"
+new_data_dir
+start_shell 60 20
+start_brevane
+wait_for "needs a terminal of at least 80 x 24" "please enlarge it."
+keys Down Down Down Down Enter # this would be Exit
+sleep 0.3                      # nothing to see: time for the program to read them
+tm resize-window -t "$SESSION" -x 80 -y 24
+wait_for "[ Main Menu ]" "Exit"
+wait_for_highlight "Run TEXT MARSgrams from KEYBOARD"
+choose_exit
+expect_terminal_restored
