@@ -4,6 +4,7 @@ namespace brevane {
 
 namespace {
 constexpr int ExitItem = 5;
+constexpr int RecallItem = 1;
 // The file submenu first opens on the traffic run.
 constexpr int TrafficRunItem = 2;
 
@@ -55,10 +56,20 @@ void MainMenu::fileSubmenu() {
     ui_.menus.pickFromMenu();
     if (state_.escapePressed == 1) return;
     fileMenuChoice_ = state_.menuChoice;
+    if (fileMenuChoice_ == RecallItem) recallSaved();
     // Recall, the traffic run and the special print menu come back here
     // with nothing pending.
     state_.runMode = run_mode::None;
     state_.inputValid = 1;
+}
+
+// A recalled MARSgram goes through the review loop like any other; a
+// recall left with Esc or a file that could not be read goes back.
+void MainMenu::recallSaved() {
+    state_.runMode = run_mode::Recall;
+    saved_.run();
+    if (state_.inputValid == 0 || state_.escapePressed == 1) return;
+    reviewLoop_.run();
 }
 
 void MainMenu::exitProgram() {

@@ -1,5 +1,7 @@
 #pragma once
 #include "keyboard_run.h"
+#include "review_loop.h"
+#include "saved/saved_marsgrams.h"
 #include "screen/ui.h"
 
 namespace brevane {
@@ -8,8 +10,10 @@ namespace brevane {
 // until the operator chooses Exit.
 class MainMenu {
   public:
-    MainMenu(Ui& ui, SharedState& state, KeyboardRun& keyboardRun)
-        : ui_(ui), state_(state), keyboardRun_(keyboardRun) {}
+    MainMenu(Ui& ui, SharedState& state, KeyboardRun& keyboardRun, SavedMarsgrams& saved,
+             ReviewLoop& reviewLoop)
+        : ui_(ui), state_(state), keyboardRun_(keyboardRun), saved_(saved),
+          reviewLoop_(reviewLoop) {}
 
     // Returns when the operator chooses Exit, with the screen cleared.
     void loop();
@@ -18,11 +22,14 @@ class MainMenu {
 
   private:
     void fileSubmenu();
+    void recallSaved();
     void exitProgram();
 
     Ui& ui_;
     SharedState& state_;
     KeyboardRun& keyboardRun_;
+    SavedMarsgrams& saved_;
+    ReviewLoop& reviewLoop_;
     // Item last chosen in the file submenu (0: none yet).
     int fileMenuChoice_ = 0;
 };

@@ -7,13 +7,15 @@ namespace brevane {
 Program::Parts::Parts(Platform p, std::filesystem::path directory)
     : platform(p), dataDirectory(std::move(directory)), ui(platform, state, config),
       printerDefinitionFile(printerDefinition, dataDirectory, state, ui.messages),
-      printerChannel(platform.printer), timeOfReceipt(platform.clock, ui.input, state, config),
+      printerChannel(platform.printer), saved(ui, state, config, marsgram, dataDirectory),
+      timeOfReceipt(platform.clock, ui.input, state, config),
       textWindow(ui, state, config, marsgram), functionKeys(ui, state, marsgram, platform.speaker),
       fieldSteps(ui, state, config, marsgram, timeOfReceipt, functionKeys),
       finishing(state, marsgram, textWindow),
       reviewLoop(ui, state, marsgram, fieldSteps, finishing),
       keyboardRun(ui, state, marsgram, textWindow, fieldSteps, reviewLoop, finishing),
-      startUp(ui, state, config, dataDirectory), mainMenu(ui, state, keyboardRun) {}
+      startUp(ui, state, config, dataDirectory),
+      mainMenu(ui, state, keyboardRun, saved, reviewLoop) {}
 
 Program::Program(Platform platform, std::filesystem::path dataDirectory)
     : parts_(std::make_unique<Parts>(platform, std::move(dataDirectory))) {}

@@ -14,6 +14,7 @@
 #include "program.h"
 #include "record/marsgram.h"
 #include "review_loop.h"
+#include "saved/saved_marsgrams.h"
 #include "screen/shared_state.h"
 #include "screen/ui.h"
 #include "start_up.h"
@@ -33,6 +34,7 @@ struct Program::Parts {
     PrinterDefinition printerDefinition;
     PrinterDefinitionFile printerDefinitionFile;
     PrinterChannel printerChannel;
+    SavedMarsgrams saved;
     TimeOfReceipt timeOfReceipt;
     TextWindow textWindow;
     FunctionKeys functionKeys;
