@@ -23,4 +23,10 @@ void warnPrinterFault(std::string_view destination, MessageWindows& messages) {
     messages.warn(printerFaultText(destination));
 }
 
+bool endPrintJob(PrinterChannel& channel, MessageWindows& messages) {
+    if (channel.endJob()) return true;
+    warnPrinterFault(channel.destination(), messages);
+    return false;
+}
+
 } // namespace brevane

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "printer_channel.h"
 #include "screen/message_windows.h"
 
 namespace brevane {
@@ -14,5 +15,11 @@ std::string printerFaultText(std::string_view destination);
 // Shows that warning (tune and display pause). The print menu shows it
 // when PrinterChannel::endJob or a page reports a fault, and comes back.
 void warnPrinterFault(std::string_view destination, MessageWindows& messages);
+
+// Ends a print job (one paper run of the print menu: the form, plain paper
+// or a sheet-feeder run) and warns when the printer refused it. True when
+// the job printed. Between pages, PrinterChannel::faulted tells a run to
+// stop early; this call then ends it and warns.
+bool endPrintJob(PrinterChannel& channel, MessageWindows& messages);
 
 } // namespace brevane

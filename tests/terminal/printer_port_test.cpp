@@ -4,6 +4,10 @@
 #include <set>
 
 #include "platform/terminal/device_printer_port.h"
+#include "print/address_side.h"
+#include "print/printed_page_fixture.h"
+#include "print/printer_channel.h"
+#include "print/text_side.h"
 #include "support/temp_directory.h"
 
 namespace brevane {
@@ -70,6 +74,51 @@ TEST_F(PrinterPortTest, TheCommandsOwnOutputStaysOffTheScreen) {
     printer.endJob();
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(PrinterPortTest, JobFailsWithItsCommand) {
+    struct Case {
+        const char* setting;
+        bool succeeds;
+    };
+    const Case cases[] = {
+        {"|cat > /dev/null", true},
+        {"|cat > /dev/null; echo 'lp: request id is lp-1'", true},
+        {"|cat > /dev/null; exit 3", false},
+        {"|cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2", false},
+        {"|cat > /dev/null; kill -9 $$", false},
+        {"|no-such-printer-command-here", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.setting);
+        DevicePrinterPort printer(test.setting);
+        printer.send("PAGE\x0c");
+        EXPECT_EQ(printer.endJob(), test.succeeds);
+        EXPECT_EQ(printer.destination(), test.setting);
+    }
+}
+
+TEST_F(PrinterPortTest, FileDestinationNamed) {
+    fs::current_path(dir_);
+    DevicePrinterPort lpt1("");
+    EXPECT_EQ(lpt1.destination(), "LPT1.PRN");
+    EXPECT_TRUE(lpt1.send("A"));
+    EXPECT_TRUE(lpt1.endJob());
+    DevicePrinterPort missing((dir_ / "no-such-directory" / "printer").string());
+    EXPECT_FALSE(missing.send("A"));
+    EXPECT_FALSE(missing.endJob());
+}
+
+TEST_F(PrinterPortTest, PageReachesCommandWhole) {
+    const fs::path received = dir_ / "received.prn";
+    DevicePrinterPort port("|cat > '" + received.string() + "'");
+    PrinterChannel channel(port);
+    const brevane::testing::PrintedPageCase page = brevane::testing::fullCase();
+    printPlainTextPage(channel, page.sources());
+    printFormAddressSide(channel, page.sources());
+    EXPECT_TRUE(channel.endJob());
+    EXPECT_EQ(readBytes(received), brevane::testing::printed(page, printPlainTextPage) +
+                                       brevane::testing::printed(page, printFormAddressSide));
 }
 
 TEST_F(PrinterPortTest, ACommandThatStopsReadingFailsTheJobAndTheProgramGoesOn) {
