@@ -43,7 +43,7 @@ int readPrinterDefinitionFile(const std::filesystem::path& directory, const std:
     const int opened = files::readWholeFile(files::resolveName(directory, fileName), content);
     if (opened != files::NoError) return opened;
     if (parsePrinterDefinition(content, definition) < PrinterDefinitionFieldCount)
-        return PrinterFileEndsEarly;
+        return files::ReadPastEnd;
     return files::NoError;
 }
 

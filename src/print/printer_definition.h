@@ -71,12 +71,8 @@ int parsePrinterDefinition(std::string_view content, PrinterDefinition& definiti
 // codes quoted, the 3 line counts, then -1, separated by single commas.
 std::string printerDefinitionLine(const PrinterDefinition& definition);
 
-// The error number a printer definition file that ends before its last
-// field is reported with.
-inline constexpr int PrinterFileEndsEarly = 62;
-
 // Reads the named file of the directory into the definition. Returns 0,
-// the error number of a failed open (nothing read), or PrinterFileEndsEarly
+// the error number of a failed open (nothing read), or files::ReadPastEnd
 // after reading the fields the file holds. definitionLoaded takes the
 // value of the file's last field, so it stays as it was on any failure.
 int readPrinterDefinitionFile(const std::filesystem::path& directory, const std::string& fileName,
