@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "configuration/configuration.h"
+#include "editor/text_editor.h"
 #include "finishing_sequence.h"
 #include "field_steps.h"
 #include "function_keys.h"
@@ -37,6 +38,7 @@ struct Program::Parts {
     SavedMarsgrams saved;
     TimeOfReceipt timeOfReceipt;
     TextWindow textWindow;
+    TextEditor editor;
     FunctionKeys functionKeys;
     FieldSteps fieldSteps;
     FinishingSequence finishing;

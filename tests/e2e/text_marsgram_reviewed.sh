@@ -31,6 +31,8 @@ type_line 5
 answer "Enter ADDEE NAME" "JANE DOE"
 wait_for "(5) Addee:   JANE DOE" "Enter Choice:"
 type_line 0
+wait_for "[ Brevane Editor ]" "Exit Editor"
+keys Enter
 wait_for "[ MARSgram Text ]" " 1>  HELLO MOM" " 2>  ALL IS WELL" "[ Main Menu ]"
 wait_for_highlight "Run TEXT MARSgrams from KEYBOARD"
 keys Enter

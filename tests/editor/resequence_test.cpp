@@ -74,7 +74,7 @@ TEST(Resequence, ReflowsTheRange) {
     }
 }
 
-TEST(Resequence, AFullTextThatFitsKeepsItsBreaks) {
+TEST(Resequence, FullTextKeepsItsBreaks) {
     // Ten lines of 69 characters joined by one blank each break again at the
     // same places.
     Lines full;
@@ -114,7 +114,7 @@ TEST(Resequence, FailsWithoutChangingTheText) {
     }
 }
 
-TEST(Resequence, ArgumentsOutsideTheTextAreHarmless) {
+TEST(Resequence, OutOfRangeArgumentsAreSafe) {
     Marsgram m = withLines({"A", "B"});
     for (int from : {0, 11, -5})
         EXPECT_FALSE(resequenceText(m, from, 2));

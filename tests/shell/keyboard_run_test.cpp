@@ -15,6 +15,9 @@ const ScreenImage* lastScreenWith(ProgramRun& run, const std::string& text) {
     return nullptr;
 }
 
+// The editor opens after the review loop with "Exit Editor" highlighted.
+const std::string ExitEditor = "<Enter>";
+
 const std::string ReviewQuestion = "Enter number of item to change, 0 or <CR> if all correct.";
 
 const std::string TextRun = "<Enter>"               // Run TEXT MARSgrams from KEYBOARD
@@ -32,7 +35,7 @@ const std::string TextRun = "<Enter>"               // Run TEXT MARSgrams from K
 
 TEST(TextRun, TypesEveryFieldAndTheTextThenShowsTheFinishedText) {
     ProgramRun run;
-    run.run(TextRun + "0<Enter>");
+    run.run(TextRun + "0<Enter>" + ExitEditor);
     const Marsgram& m = run.marsgram();
     EXPECT_EQ(m.timeOfReceipt, "1430 22 DEC 26 PST");
     EXPECT_EQ(m.dateTimeGroup, "221430Z DEC 26");
@@ -96,7 +99,7 @@ const std::string NmatOneRun = "<Down><Enter>" // Run NMAT ONE MARSgrams from KE
 
 TEST(NmatOneRun, DerivesTheUnitAndBuildsTheWholeText) {
     ProgramRun run;
-    run.run(NmatOneRun + "0<Enter>");
+    run.run(NmatOneRun + "0<Enter>" + ExitEditor);
     const Marsgram& m = run.marsgram();
     EXPECT_EQ(m.sender, "PVT JOHN DOE");
     EXPECT_EQ(m.stationOfOrigin, "NNN0MSD SCA");
@@ -127,7 +130,7 @@ TEST(NmatOneRun, ASecondRunAnsweredWithEnterKeepsTheFamilyAndDerivesTheUnitAgain
     ProgramRun run;
     // Main menu (item 2), then DTG, sender, name, two address lines, city,
     // ZIP, phone, SSN, platoon and company all answered with Enter.
-    run.run(NmatOneRun + "0<Enter>" + "<Enter>" +
+    run.run(NmatOneRun + "0<Enter>" + ExitEditor + "<Enter>" +
             "<Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter>");
     const Marsgram& m = run.marsgram();
     EXPECT_EQ(m.dateTimeGroup, "");
@@ -157,7 +160,7 @@ TEST(NmatOneRun, ACompanyOutsideTheBattalionKeepsThePreviousZipSuffix) {
     std::string second =
         "<Enter>221430Z DEC 26<Enter>JOHN DOE<Enter><Enter><Enter><Enter><Enter><Enter>"
         "<Enter>123456789<Enter>1001<Enter>E<Enter>";
-    run.run(NmatOneRun + "0<Enter>" + second);
+    run.run(NmatOneRun + "0<Enter>" + ExitEditor + second);
     EXPECT_EQ(run.marsgram().rtbn, "1ST");
     EXPECT_EQ(run.marsgram().zipSuffix, "92140-5132");
 }
@@ -229,7 +232,7 @@ TEST(FunctionKeys, F1InTheReviewLoopOfATextRunMakesItAnNmatOne) {
     ProgramRun run;
     // The question on screen keeps its limit of 12; the next one takes 13.
     run.run(TextRun + "<F1>" + "13<Enter>5<Enter><Enter>" + "13<Enter>123456789<Enter>" +
-            "0<Enter>");
+            "0<Enter>" + ExitEditor);
     EXPECT_EQ(run.platform().beeps(), 1);
     EXPECT_EQ(run.state().marsgramKind, marsgram_kind::NmatOne);
     EXPECT_EQ(run.marsgram().ssn, "123-45-6789");
@@ -241,7 +244,7 @@ TEST(FunctionKeys, F1InTheReviewLoopOfATextRunMakesItAnNmatOne) {
 
 TEST(FunctionKeys, F2MakesAnNmatOneATextMarsgram) {
     ProgramRun run;
-    run.run(NmatOneRun + "<F2>" + "5<Enter><Enter>" + "13<Enter>" + "0<Enter>");
+    run.run(NmatOneRun + "<F2>" + "5<Enter><Enter>" + "13<Enter>" + "0<Enter>" + ExitEditor);
     EXPECT_EQ(run.state().marsgramKind, marsgram_kind::Text);
     EXPECT_EQ(run.platform().beeps(), 1);
     const ScreenImage* review = lastScreenWith(run, ReviewQuestion);
