@@ -1,0 +1,41 @@
+#include "read_stream.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "file_errors.h"
+
+namespace brevane::files {
+
+int ReadStream::open(const std::filesystem::path& file) {
+    close();
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errorNumberFor(std::error_code(errno, std::generic_category()), file);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return AccessError;
+    }
+    // The whole file is read front to back once.
+    (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    fd_ = fd;
+    return NoError;
+}
+
+long ReadStream::read(char* buffer, std::size_t size) {
+    if (fd_ < 0) return -1;
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer, size);
+        if (got < 0 && errno == EINTR) continue;
+        return static_cast<long>(got);
+    }
+}
+
+void ReadStream::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+} // namespace brevane::files

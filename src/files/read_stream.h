@@ -1,0 +1,29 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+
+namespace brevane::files {
+
+// A file read from the start in pieces, for files too large to read whole
+// (traffic files). Closed when destroyed.
+class ReadStream {
+  public:
+    ReadStream() = default;
+    ~ReadStream() { close(); }
+    ReadStream(const ReadStream&) = delete;
+    ReadStream& operator=(const ReadStream&) = delete;
+
+    // Opens a regular file for reading; anything else (a directory, a
+    // device, a pipe) is refused with AccessError, so a read never waits.
+    // Returns 0 or the error number.
+    int open(const std::filesystem::path& file);
+    // Reads up to size bytes: the count, 0 at the end, -1 when reading failed.
+    long read(char* buffer, std::size_t size);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+
+  private:
+    int fd_ = -1;
+};
+
+} // namespace brevane::files

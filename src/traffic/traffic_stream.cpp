@@ -1,0 +1,110 @@
+#include "traffic_stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace brevane {
+
+namespace {
+// Enough room for the longest key, its line end and a good stretch of file.
+constexpr std::size_t SmallestBuffer = 64;
+} // namespace
+
+TrafficStream::TrafficStream(ByteSource& source, std::size_t bufferSize)
+    : source_(source), buffer_(std::max(bufferSize, SmallestBuffer)) {}
+
+bool TrafficStream::fill() {
+    if (ended_) return false;
+    if (begin_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, available());
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    if (end_ == buffer_.size()) return false; // full: nothing more fits
+    const long got = source_.read(buffer_.data() + end_, buffer_.size() - end_);
+    if (got <= 0) {
+        ended_ = true;
+        failed_ = got < 0;
+        return false;
+    }
+    end_ += static_cast<std::size_t>(got);
+    return true;
+}
+
+bool TrafficStream::want(std::size_t count) {
+    while (available() < count)
+        if (!fill()) return false;
+    return true;
+}
+
+bool TrafficStream::readLine(std::string& line) {
+    line.clear();
+    std::size_t length = 0; // of the whole line, also beyond what is kept
+    char last = '\0';
+    for (;;) {
+        if (available() == 0 && !fill()) {
+            atLineStart_ = true;
+            return length > 0;
+        }
+        const char* from = buffer_.data() + begin_;
+        const void* lineEnd = std::memchr(from, '\n', available());
+        const std::size_t piece =
+            lineEnd ? static_cast<std::size_t>(static_cast<const char*>(lineEnd) - from)
+                    : available();
+        if (line.size() < LongestLine)
+            line.append(from, std::min(piece, LongestLine - line.size()));
+        if (piece > 0) last = from[piece - 1];
+        length += piece;
+        begin_ += piece;
+        if (lineEnd) {
+            ++begin_;
+            atLineStart_ = true;
+            // The CR of a CR LF; past the kept part it was never kept.
+            if (last == '\r' && length <= LongestLine) line.pop_back();
+            return true;
+        }
+    }
+}
+
+bool TrafficStream::matchesHere(std::string_view key, bool wholeLine) const {
+    if (available() < key.size()) return false;
+    const char* here = buffer_.data() + begin_;
+    if (std::memcmp(here, key.data(), key.size()) != 0) return false;
+    if (!wholeLine) return true;
+    const std::size_t after = available() - key.size();
+    const char* next = here + key.size();
+    return after == 0 || next[0] == '\n' || (after >= 2 && next[0] == '\r' && next[1] == '\n');
+}
+
+bool TrafficStream::findLine(std::string_view key, bool wholeLine, std::string& line) {
+    // A key that would not fit in the buffer with its line end cannot be
+    // compared in place; no request is that long.
+    if (key.size() + 2 > buffer_.size()) return false;
+    // A line start inside the buffer is a line end followed by the key.
+    needle_.assign(1, '\n');
+    needle_.append(key);
+    for (;;) {
+        if (atLineStart_) {
+            // The key, and the CR LF after it, when the file holds them.
+            want(key.size() + 2);
+            if (matchesHere(key, wholeLine)) return readLine(line);
+            atLineStart_ = false;
+        }
+        const char* from = buffer_.data() + begin_;
+        const void* found = memmem(from, available(), needle_.data(), needle_.size());
+        if (found != nullptr) {
+            begin_ += static_cast<std::size_t>(static_cast<const char*>(found) - from) + 1;
+            atLineStart_ = true;
+            continue;
+        }
+        if (ended_) {
+            begin_ = end_;
+            return false;
+        }
+        // A needle may begin in the last bytes and go on in the next read.
+        begin_ = std::max(begin_, end_ - std::min(end_, needle_.size() - 1));
+        fill();
+    }
+}
+
+} // namespace brevane

@@ -1,0 +1,158 @@
+#include "traffic/traffic_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "files/text_file.h"
+
+namespace brevane {
+namespace {
+
+// Bytes handed out a few at a time, so lines and keys straddle the reads.
+class ChunkedBytes : public ByteSource {
+  public:
+    ChunkedBytes(std::string bytes, std::size_t chunk, long failAfter = -1)
+        : bytes_(std::move(bytes)), chunk_(chunk), failAfter_(failAfter) {}
+    long read(char* buffer, std::size_t size) override {
+        if (failAfter_ >= 0 && static_cast<long>(position_) >= failAfter_) return -1;
+        const std::size_t n = std::min({size, chunk_, bytes_.size() - position_});
+        bytes_.copy(buffer, n, position_);
+        position_ += n;
+        return static_cast<long>(n);
+    }
+
+  private:
+    std::string bytes_;
+    std::size_t chunk_;
+    long failAfter_;
+    std::size_t position_ = 0;
+};
+
+// Buffer sizes and read sizes that put every boundary somewhere else.
+const std::pair<std::size_t, std::size_t> Shapes[] = {
+    {64, 1}, {64, 7}, {64, 64}, {100, 33}, {TrafficStream::DefaultBufferSize, 1 << 20}};
+
+std::vector<std::string> allLines(TrafficStream& stream) {
+    std::vector<std::string> lines;
+    std::string line;
+    while (stream.readLine(line))
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(TrafficStream, SplitsLinesLikeTheFileLayer) {
+    const std::string contents[] = {
+        "",
+        "DE ABCD034\r\nR 221430Z DEC 26\r\n",
+        "LF ONLY\nAND A LAST LINE WITHOUT END",
+        "\n\n\r\n\r\r\n",
+        std::string("NUL\0INSIDE\x01\x1a\x7f\xff\r\nTAB\tHERE\n", 28),
+        "CR ALONE\rSTAYS\nLAST CR\r",
+        std::string(150, 'X') + "\r\n" + std::string(70, 'Y'),
+    };
+    for (const std::string& content : contents)
+        for (auto [bufferSize, chunk] : Shapes) {
+            ChunkedBytes bytes(content, chunk);
+            TrafficStream stream(bytes, bufferSize);
+            EXPECT_EQ(allLines(stream), files::splitLines(content))
+                << '"' << content << "\" buffer " << bufferSize << " reads " << chunk;
+            EXPECT_FALSE(stream.failed());
+        }
+}
+
+TEST(TrafficStream, KeepsTheStartOfAVeryLongLine) {
+    const std::string content = std::string(10000, 'A') + "\r\nNEXT\n";
+    ChunkedBytes bytes(content, 999);
+    TrafficStream stream(bytes, 64);
+    std::vector<std::string> lines = allLines(stream);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], std::string(TrafficStream::LongestLine, 'A'));
+    EXPECT_EQ(lines[1], "NEXT");
+}
+
+struct FindCase {
+    const char* name;
+    std::string content;
+    std::string key;
+    bool wholeLine;
+    std::vector<std::string> found; // every line found in turn
+    std::string after;              // the line read after the last one found
+};
+
+void PrintTo(const FindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FindLine : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(FindLine, FindsEachLineThatBeginsWithTheKey) {
+    const FindCase& c = GetParam();
+    for (auto [bufferSize, chunk] : Shapes) {
+        ChunkedBytes bytes(c.content, chunk);
+        TrafficStream stream(bytes, bufferSize);
+        std::vector<std::string> found;
+        std::string line;
+        std::string after;
+        while (stream.findLine(c.key, c.wholeLine, line)) {
+            found.push_back(line);
+            if (!stream.readLine(after)) after.clear();
+            if (found.size() > 10) break;
+        }
+        EXPECT_EQ(found, c.found) << "buffer " << bufferSize << " reads " << chunk;
+        EXPECT_EQ(after, c.after) << "buffer " << bufferSize << " reads " << chunk;
+    }
+}
+
+const std::string Traffic = "ZCZC\r\n"
+                            "DE ABCD034\r\n"
+                            "R 221430Z DEC 26\r\n"
+                            "XDE ABCD034\r\n"
+                            " DE ABCD034\r\n"
+                            "DE ABCD0345\r\n"
+                            "DE ABCD\r\n"
+                            "DE \r\n"
+                            "DE ABCD034 REPEAT\r\n"
+                            "R 221430Z DEC 26 FLASH\r\n"
+                            "DE ABCD\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindLine,
+    ::testing::Values(
+        FindCase{"SevenCharacters",
+                 Traffic,
+                 "DE ABCD034",
+                 false,
+                 {"DE ABCD034", "DE ABCD0345", "DE ABCD034 REPEAT"},
+                 "R 221430Z DEC 26 FLASH"},
+        FindCase{"ShortKeyEndsTheLine", Traffic, "DE ABCD", true, {"DE ABCD", "DE ABCD"}, ""},
+        FindCase{"EmptyNumber", Traffic, "DE ", true, {"DE "}, "DE ABCD034 REPEAT"},
+        FindCase{"DateTimeGroup",
+                 Traffic,
+                 "R 221430Z DEC 26",
+                 false,
+                 {"R 221430Z DEC 26", "R 221430Z DEC 26 FLASH"},
+                 "DE ABCD"},
+        FindCase{"FirstLineOfTheFile", "DE X\nDE Y", "DE X", true, {"DE X"}, "DE Y"},
+        FindCase{"LastLineWithoutEnd", "A\nDE X", "DE X", true, {"DE X"}, ""},
+        FindCase{"LastLineCrIsNotAnEnd", "A\nDE X\r", "DE X", true, {}, ""},
+        FindCase{"NulBeforeTheMatch",
+                 std::string("A\0B\nDE X\0\nDE X\n", 15),
+                 "DE X",
+                 true,
+                 {"DE X"},
+                 ""},
+        FindCase{"NotThere", Traffic, "DE WXYZ999", false, {}, ""},
+        FindCase{"EmptyFile", "", "DE ", true, {}, ""}));
+
+TEST(TrafficStream, AFailedReadEndsTheSearchAndIsReported) {
+    std::string content = "A\n" + std::string(200, 'B') + "\nDE X\n";
+    ChunkedBytes bytes(content, 16, 100);
+    TrafficStream stream(bytes, 64);
+    std::string line;
+    EXPECT_FALSE(stream.findLine("DE X", true, line));
+    EXPECT_TRUE(stream.failed());
+}
+
+} // namespace
+} // namespace brevane
