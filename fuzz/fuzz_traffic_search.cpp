@@ -2,10 +2,10 @@
 // first byte picks the buffer size and the read size, so lines and keys
 // straddle the reads; the lines must come out as the file layer splits
 // them, and a search must find only lines that begin with its key.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -51,10 +51,18 @@ void checkSearch(std::string_view content, std::size_t bufferSize, std::size_t c
     Bytes bytes(content, chunk);
     brevane::TrafficStream stream(bytes, bufferSize);
     std::string line;
+    std::size_t found = 0;
     while (stream.findLine(key, wholeLine, line)) {
         if (line.compare(0, key.size(), key) != 0) std::abort();
         if (wholeLine && line.size() != key.size()) std::abort();
+        ++found;
     }
+    // Every matching line is found, wherever it lies in the buffer.
+    std::size_t expected = 0;
+    for (const std::string& each : brevane::files::splitLines(std::string(content)))
+        if (each.compare(0, key.size(), key) == 0 && (!wholeLine || each.size() == key.size()))
+            ++expected;
+    if (found != expected) std::abort();
 }
 
 } // namespace

@@ -2,12 +2,45 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace brevane {
 
 namespace {
 // Enough room for the longest key, its line end and a good stretch of file.
 constexpr std::size_t SmallestBuffer = 64;
+
+const char* memmemOrNull(const char* data, std::size_t size, std::string_view needle) {
+    return static_cast<const char*>(memmem(data, size, needle.data(), needle.size()));
+}
+
+// The first needle (a line end and a key) in the bytes, or nullptr. Lines
+// that cannot match are passed over 16 positions at a time: only where a
+// line end and the key's last character stand at the right distance are
+// the bytes between compared.
+const char* findNeedle(const char* data, std::size_t size, std::string_view needle) {
+#if defined(__SSE2__)
+    const std::size_t n = needle.size();
+    const __m128i first = _mm_set1_epi8(needle.front());
+    const __m128i last = _mm_set1_epi8(needle.back());
+    std::size_t i = 0;
+    for (; i + n - 1 + 16 <= size; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + n - 1));
+        auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+        for (; mask != 0; mask &= mask - 1) {
+            const char* candidate = data + i + static_cast<unsigned>(__builtin_ctz(mask));
+            if (std::memcmp(candidate + 1, needle.data() + 1, n - 1) == 0) return candidate;
+        }
+    }
+    return memmemOrNull(data + i, size - i, needle);
+#else
+    return memmemOrNull(data, size, needle);
+#endif
+}
 } // namespace
 
 TrafficStream::TrafficStream(ByteSource& source, std::size_t bufferSize)
@@ -91,9 +124,9 @@ bool TrafficStream::findLine(std::string_view key, bool wholeLine, std::string& 
             atLineStart_ = false;
         }
         const char* from = buffer_.data() + begin_;
-        const void* found = memmem(from, available(), needle_.data(), needle_.size());
+        const char* found = findNeedle(from, available(), needle_);
         if (found != nullptr) {
-            begin_ += static_cast<std::size_t>(static_cast<const char*>(found) - from) + 1;
+            begin_ += static_cast<std::size_t>(found - from) + 1;
             atLineStart_ = true;
             continue;
         }

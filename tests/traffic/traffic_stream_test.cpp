@@ -145,6 +145,23 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"NotThere", Traffic, "DE WXYZ999", false, {}, ""},
         FindCase{"EmptyFile", "", "DE ", true, {}, ""}));
 
+TEST(TrafficStream, FindsEveryMatchWhereverItLiesInTheBuffer) {
+    // Lines of every length from 0 to 40, a match after each, so matches
+    // fall on every offset of the buffer and of the reads.
+    std::string content;
+    for (int length = 0; length <= 40; ++length)
+        content += std::string(static_cast<std::size_t>(length), 'A') + "\nDE ABCD034\r\n";
+    for (auto [bufferSize, chunk] : Shapes) {
+        ChunkedBytes bytes(content, chunk);
+        TrafficStream stream(bytes, bufferSize);
+        std::string line;
+        int found = 0;
+        while (stream.findLine("DE ABCD034", true, line))
+            ++found;
+        EXPECT_EQ(found, 41) << "buffer " << bufferSize << " reads " << chunk;
+    }
+}
+
 TEST(TrafficStream, AFailedReadEndsTheSearchAndIsReported) {
     std::string content = "A\n" + std::string(200, 'B') + "\nDE X\n";
     ChunkedBytes bytes(content, 16, 100);
