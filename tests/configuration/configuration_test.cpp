@@ -116,7 +116,7 @@ TEST_F(ConfigurationFile, SavedSettingsAreOneCrLfLineThatLoadsBackWhole) {
 
 // The file every scenario starts from holds what the tests take it to hold,
 // and the program writes it back byte for byte.
-TEST_F(ConfigurationFile, TheStandardFileLoadsAndSavesWhole) {
+TEST_F(ConfigurationFile, StandardFileRoundTrips) {
     writeFile(testing::standardConfigurationLine());
     Configuration loaded;
     ASSERT_TRUE(load(loaded, TimeZoneTarget::StartUp));

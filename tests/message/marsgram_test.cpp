@@ -174,7 +174,7 @@ TEST_F(AppendLineTest, LineTenInUseWarnsAndChangesNothing) {
         EXPECT_EQ(state.inputValid, 0);
         EXPECT_EQ(state.windowLines[0], "Message is too large!  Re-enter...");
         EXPECT_EQ(headless.tunes().size(), tunes + 1);
-        EXPECT_NE(textOf(atLastPause(), 15, 1, 80).find("Message is too large!  Re-enter..."),
+        EXPECT_NE(textAt(atLastPause(), 15, 1, 80).find("Message is too large!  Re-enter..."),
                   std::string::npos);
         for (int n = 1; n <= TextLineCount; ++n)
             EXPECT_EQ(marsgram.line(n), before.line(n));

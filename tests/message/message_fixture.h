@@ -13,11 +13,7 @@ struct MessageFixture : HeadlessUi {
 
     // Row r as it stood at the program's n-th wait for a key (0 = first).
     std::string rowAtWait(std::size_t n, int r) const {
-        std::string text;
-        for (const Cell& cell :
-             headless.screensAtKeyWaits().at(n).cells.at(static_cast<std::size_t>(r - 1)))
-            text += static_cast<char>(cell.character);
-        return text;
+        return textRow(headless.screensAtKeyWaits().at(n), r);
     }
     std::string rowAtLastWait(int r) const {
         return rowAtWait(headless.screensAtKeyWaits().size() - 1, r);

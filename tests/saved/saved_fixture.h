@@ -49,27 +49,15 @@ struct SavedFixture : HeadlessUi {
     // key held the text.
     bool saw(const std::string& text) const {
         if (lastWaitWith(text) != nullptr) return true;
-        for (const ScreenImage& image : headless.screensAtPauses())
-            if (holds(image, text)) return true;
-        return false;
+        return firstScreenWith(headless.screensAtPauses(), text) != nullptr;
     }
     // The last screen shown at a wait for a key that held the text.
     const ScreenImage* lastWaitWith(const std::string& text) const {
-        const auto& images = headless.screensAtKeyWaits();
-        for (auto it = images.rbegin(); it != images.rend(); ++it)
-            if (holds(*it, text)) return &*it;
-        return nullptr;
+        return lastScreenWith(headless.screensAtKeyWaits(), text);
     }
     // The first such screen.
     const ScreenImage* firstWaitWith(const std::string& text) const {
-        for (const ScreenImage& image : headless.screensAtKeyWaits())
-            if (holds(image, text)) return &image;
-        return nullptr;
-    }
-    static bool holds(const ScreenImage& image, const std::string& text) {
-        for (int r = 1; r <= ScreenRows; ++r)
-            if (rowOf(image, r).find(text) != std::string::npos) return true;
-        return false;
+        return firstScreenWith(headless.screensAtKeyWaits(), text);
     }
 };
 

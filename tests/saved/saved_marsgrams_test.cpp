@@ -158,13 +158,11 @@ TEST(RecallMarsgram, DeleteQuestionOffersNoFirstAndYesDeletes) {
     const ScreenImage* question = f.firstWaitWith("Delete file MARS/MG007.TXT?");
     ASSERT_NE(question, nullptr);
     // The menu rows are 16 (Yes) and 17 (No); the bar was on No.
-    const int column = static_cast<int>(rowOf(*question, 17).find("No")) + 1;
-    EXPECT_EQ(question->cells[16][static_cast<std::size_t>(column - 1)].attribute,
-              HighlightAttribute);
-    EXPECT_NE(question->cells[15][static_cast<std::size_t>(column - 1)].attribute,
-              HighlightAttribute);
+    const int column = static_cast<int>(textRow(*question, 17).find("No")) + 1;
+    EXPECT_EQ(attributeAt(*question, 17, column), HighlightAttribute);
+    EXPECT_NE(attributeAt(*question, 16, column), HighlightAttribute);
     // The recalled record is shown above the question.
-    EXPECT_NE(rowOf(*question, 4).find("(3) Sender:  STORED SENDER"), std::string::npos);
+    EXPECT_NE(textRow(*question, 4).find("(3) Sender:  STORED SENDER"), std::string::npos);
     EXPECT_FALSE(f.exists("MARS/MG007.TXT"));
     EXPECT_EQ(f.marsgram.sender, "STORED SENDER");
     EXPECT_EQ(f.state.runMode, run_mode::Recall);
@@ -178,9 +176,9 @@ TEST(RecallDirectory, ListsSavedNamesWideThenNamesTheDirectory) {
     EXPECT_FALSE(f.recall("<Enter><Enter>7<Enter><Enter>"));
     const ScreenImage* listing = f.lastWaitWith("Saved MARSgrams in MARS/");
     ASSERT_NE(listing, nullptr);
-    EXPECT_EQ(text::trimRight(rowOf(*listing, 1)),
+    EXPECT_EQ(text::trimRight(textRow(*listing, 1)),
               "MG001.TXT       mg002.txt       MG007.TXT       MG010.TXT");
-    EXPECT_EQ(text::trimRight(rowOf(*listing, 3)), "4 saved MARSgram(s)");
+    EXPECT_EQ(text::trimRight(textRow(*listing, 3)), "4 saved MARSgram(s)");
     EXPECT_EQ(f.marsgram.sender, "STORED SENDER");
 }
 
@@ -192,13 +190,13 @@ TEST(RecallDirectory, PagesWhenTheNamesDoNotFit) {
     // 70 names make 14 rows, a blank and the count: 12 on the first page.
     const ScreenImage* first = f.lastWaitWith("More saved MARSgrams follow");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(rowOf(*first, 1).substr(0, 9), "MG001.TXT");
-    EXPECT_EQ(rowOf(*first, 12).substr(64, 9), "MG060.TXT");
+    EXPECT_EQ(textRow(*first, 1).substr(0, 9), "MG001.TXT");
+    EXPECT_EQ(textRow(*first, 12).substr(64, 9), "MG060.TXT");
     const ScreenImage* last = f.lastWaitWith("Saved MARSgrams in MARS/");
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(rowOf(*last, 1).substr(0, 9), "MG061.TXT");
-    EXPECT_EQ(text::trimRight(rowOf(*last, 2)).substr(64), "MG070.TXT");
-    EXPECT_EQ(text::trimRight(rowOf(*last, 4)), "70 saved MARSgram(s)");
+    EXPECT_EQ(textRow(*last, 1).substr(0, 9), "MG061.TXT");
+    EXPECT_EQ(text::trimRight(textRow(*last, 2)).substr(64), "MG070.TXT");
+    EXPECT_EQ(text::trimRight(textRow(*last, 4)), "70 saved MARSgram(s)");
 }
 
 TEST(RecallDirectory, EscAtTheDirectoryEndsAfterOneMoreQuestion) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/screen_grid.h"
+
 namespace brevane {
 namespace {
 
@@ -38,8 +40,7 @@ TEST(TextAttribute, ForegroundBackgroundAndBlink) {
 }
 
 std::string textAt(const CellScreen& screen, int row, int column, int count) {
-    return screen.rowText(row).substr(static_cast<std::size_t>(column - 1),
-                                      static_cast<std::size_t>(count));
+    return textAt(screen.image(), row, column, count);
 }
 
 TEST(CellScreen, CentredTextStartsAtHalfTheSpanLessHalfTheLength) {

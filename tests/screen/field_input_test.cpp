@@ -131,8 +131,8 @@ TEST_F(FieldInputTest, TextFieldIsMarkedWithStars) {
         EXPECT_TRUE(f.run("", [&] { f.ui.input.askText(c.maximum); }));
         const ScreenImage& shown = f.atLastWait();
         std::string field = "*" + std::string(static_cast<std::size_t>(c.maximum), ' ') + "*";
-        EXPECT_EQ(textOf(shown, 20, c.column, c.maximum + 2), field);
-        EXPECT_EQ(textOf(shown, 20, c.column - 1, 1), " ");
+        EXPECT_EQ(textAt(shown, 20, c.column, c.maximum + 2), field);
+        EXPECT_EQ(textAt(shown, 20, c.column - 1, 1), " ");
         EXPECT_EQ(shown.cursorRow, 20);
         EXPECT_EQ(shown.cursorColumn, c.column + 1);
         EXPECT_TRUE(shown.cursorVisible);
@@ -144,11 +144,11 @@ TEST_F(FieldInputTest, TextQuestionWindow) {
     EXPECT_FALSE(run("DOE<Enter>", [&] { input.askText(30); }));
     const ScreenImage& shown = atLastWait();
     EXPECT_EQ(cellsNotColoured(shown, 15, 26, 3, 27, config.alphaQuestionWindowColor), "");
-    EXPECT_EQ(shown.cells[14][25].character, 218);
-    EXPECT_EQ(shown.cells[16][51].character, 217);
-    EXPECT_EQ(textOf(shown, 16, 28, 23), "Enter the sender's name");
+    EXPECT_EQ(characterAt(shown, 15, 26), 218);
+    EXPECT_EQ(characterAt(shown, 17, 52), 217);
+    EXPECT_EQ(textAt(shown, 16, 28, 23), "Enter the sender's name");
     EXPECT_EQ(cellsNotColoured(shown, 18, 1, 1, 80, 11), ""); // no shadow
-    EXPECT_EQ(textOf(shown, 20, 24, 5), "*DOE ");
+    EXPECT_EQ(textAt(shown, 20, 24, 5), "*DOE ");
 
     EXPECT_EQ(state.inputLine, "DOE");
     EXPECT_EQ(ui.windows.windowCount(), 0);
@@ -168,12 +168,12 @@ TEST_F(FieldInputTest, TextTooLongWarnsAndAsksAgainInOneWindow) {
     EXPECT_TRUE(run(std::string(31, 'S') + "<Enter>", [&] { input.askText(30); }));
     ASSERT_EQ(headless.tunes().size(), 1u);
     EXPECT_EQ(state.windowLines[0], "Line longer than 30 characters!  Re-enter.");
-    EXPECT_NE(textOf(atLastPause(), 15, 1, 80).find("Line longer than 30 characters!  Re-enter."),
+    EXPECT_NE(textAt(atLastPause(), 15, 1, 80).find("Line longer than 30 characters!  Re-enter."),
               std::string::npos);
     // Asking again: one question window, the field empty again.
     EXPECT_EQ(ui.windows.windowCount(), 1);
-    EXPECT_EQ(textOf(atLastWait(), 20, 24, 32), "*" + std::string(30, ' ') + "*");
-    EXPECT_EQ(textOf(atLastWait(), 16, 36, 7), "Sender?");
+    EXPECT_EQ(textAt(atLastWait(), 20, 24, 32), "*" + std::string(30, ' ') + "*");
+    EXPECT_EQ(textAt(atLastWait(), 16, 36, 7), "Sender?");
 
     ScreenFixture again;
     again.state.windowLines[1] = "Sender?";
@@ -238,8 +238,8 @@ TEST_F(FieldInputTest, YesNoQuestionIsCentredOnRow22) {
         EXPECT_FALSE(f.run("xY", [&] { f.ui.input.askYesNo(c.question); }));
         const ScreenImage& shown = f.atLastWait(); // the question written again
         int length = static_cast<int>(c.shown.size());
-        EXPECT_EQ(textOf(shown, 22, c.column - 1, length + 3), " " + c.shown + "  ");
-        EXPECT_EQ(attributeOf(shown, 22, c.column), 11);
+        EXPECT_EQ(textAt(shown, 22, c.column - 1, length + 3), " " + c.shown + "  ");
+        EXPECT_EQ(attributeAt(shown, 22, c.column), 11);
         EXPECT_EQ(shown.cursorRow, 22);
         EXPECT_EQ(shown.cursorColumn, c.column + length + 1);
         EXPECT_TRUE(shown.cursorVisible);

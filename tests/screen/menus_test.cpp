@@ -41,21 +41,21 @@ TEST_F(MenusTest, MainMenuLayout) {
     EXPECT_TRUE(run("", [&] { ui.menus.pickFromMenu(); }));
     const ScreenImage& shown = atLastWait();
 
-    EXPECT_EQ(shown.cells[14][19].character, 218); // rows 15-21, columns 20-59
-    EXPECT_EQ(shown.cells[14][58].character, 191);
-    EXPECT_EQ(shown.cells[20][19].character, 192);
-    EXPECT_EQ(shown.cells[20][58].character, 217);
-    EXPECT_EQ(textOf(shown, 15, 32, 15), std::string(1, '\xC4') + "[ Main Menu ]" + '\xC4');
-    EXPECT_EQ(textOf(shown, 16, 24, 32), "Run TEXT MARSgrams from KEYBOARD");
-    EXPECT_EQ(textOf(shown, 17, 22, 36), "Run NMAT ONE MARSgrams from KEYBOARD");
-    EXPECT_EQ(textOf(shown, 20, 38, 4), "Exit");
-    EXPECT_EQ(textOf(shown, 22, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(characterAt(shown, 15, 20), 218); // rows 15-21, columns 20-59
+    EXPECT_EQ(characterAt(shown, 15, 59), 191);
+    EXPECT_EQ(characterAt(shown, 21, 20), 192);
+    EXPECT_EQ(characterAt(shown, 21, 59), 217);
+    EXPECT_EQ(textAt(shown, 15, 32, 15), std::string(1, '\xC4') + "[ Main Menu ]" + '\xC4');
+    EXPECT_EQ(textAt(shown, 16, 24, 32), "Run TEXT MARSgrams from KEYBOARD");
+    EXPECT_EQ(textAt(shown, 17, 22, 36), "Run NMAT ONE MARSgrams from KEYBOARD");
+    EXPECT_EQ(textAt(shown, 20, 38, 4), "Exit");
+    EXPECT_EQ(textAt(shown, 22, 1, 80), std::string(80, ' '));
     EXPECT_FALSE(shown.cursorVisible);
 
     // The bar covers the whole inside of the first row, the border keeps its colour.
     EXPECT_EQ(cellsNotColoured(shown, 16, 21, 1, 38, HighlightAttribute), "");
-    EXPECT_EQ(attributeOf(shown, 16, 20), config.menuWindowColor);
-    EXPECT_EQ(attributeOf(shown, 16, 59), config.menuWindowColor);
+    EXPECT_EQ(attributeAt(shown, 16, 20), config.menuWindowColor);
+    EXPECT_EQ(attributeAt(shown, 16, 59), config.menuWindowColor);
     EXPECT_EQ(cellsNotColoured(shown, 17, 20, 5, 40, config.menuWindowColor), "");
     EXPECT_EQ(cellsNotColoured(shown, 15, 20, 1, 40, config.menuWindowColor), "");
     EXPECT_EQ(state.menuChoice, 1);
@@ -114,7 +114,7 @@ TEST_F(MenusTest, BarFollowsTheChoice) {
     state.menuChoice = 1;
     EXPECT_TRUE(run("<Down>", [&] { ui.menus.pickFromMenu(); }));
     EXPECT_EQ(litRows(15, 20, 40), std::vector<int>{17});
-    EXPECT_EQ(attributeOf(atLastWait(), 16, 30), config.menuWindowColor);
+    EXPECT_EQ(attributeAt(atLastWait(), 16, 30), config.menuWindowColor);
 
     MenuScreen up;
     up.mainMenu();
@@ -158,8 +158,8 @@ TEST_F(MenusTest, OddWidthsRoundToTheEvenColumn) {
         f.setItems({std::string(static_cast<std::size_t>(c.itemLength), 'I'), "Two"});
         EXPECT_TRUE(f.run("", [&] { f.ui.menus.pickFromMenu(); }));
         int width = c.itemLength + 4;
-        EXPECT_EQ(f.atLastWait().cells[14][c.left - 1].character, 218);
-        EXPECT_EQ(f.atLastWait().cells[17][c.left + width - 2].character, 217);
+        EXPECT_EQ(characterAt(f.atLastWait(), 15, c.left), 218);
+        EXPECT_EQ(characterAt(f.atLastWait(), 18, c.left + width - 1), 217);
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(MenusTest, PlacedMenuUsesItsOwnColoursFrameAndShadow) {
     EXPECT_EQ(state.menuChoice, 1);
 
     const ScreenImage& shown = atLastWait();
-    EXPECT_EQ(shown.cells[2][9].character, 201);
+    EXPECT_EQ(characterAt(shown, 3, 10), 201);
     EXPECT_EQ(cellsNotColoured(shown, 4, 11, 1, 28, 0x4E), "");
     EXPECT_EQ(cellsNotColoured(shown, 6, 11, 1, 28, 0x2E), "");
     EXPECT_EQ(cellsNotShadow(shown, 4, 40, 3, 2), "");

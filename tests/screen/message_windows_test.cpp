@@ -98,12 +98,12 @@ TEST_F(MessageWindowsTest, WarningWindowGeometryAndColours) {
 
     const ScreenImage& shown = atLastPause();
     EXPECT_EQ(cellsNotColoured(shown, 14, 17, 3, 35, config.warningWindowColor), "");
-    EXPECT_EQ(shown.cells[13][16].character, 214); // frame style 3
-    EXPECT_EQ(shown.cells[13][50].character, 183);
-    EXPECT_EQ(shown.cells[15][16].character, 211);
-    EXPECT_EQ(shown.cells[15][50].character, 189);
-    EXPECT_EQ(textOf(shown, 14, 19, 12), "[ Warning! ]");
-    EXPECT_EQ(textOf(shown, 15, 18, 33), " Invalid Social Security Number! ");
+    EXPECT_EQ(characterAt(shown, 14, 17), 214); // frame style 3
+    EXPECT_EQ(characterAt(shown, 14, 51), 183);
+    EXPECT_EQ(characterAt(shown, 16, 17), 211);
+    EXPECT_EQ(characterAt(shown, 16, 51), 189);
+    EXPECT_EQ(textAt(shown, 14, 19, 12), "[ Warning! ]");
+    EXPECT_EQ(textAt(shown, 15, 18, 33), " Invalid Social Security Number! ");
     EXPECT_EQ(cellsNotShadow(shown, 15, 52, 2, 2), "");
     EXPECT_EQ(cellsNotShadow(shown, 17, 19, 1, 35), "");
     // Corners the shadow leaves alone.
@@ -128,16 +128,16 @@ TEST_F(MessageWindowsTest, WarningsMoveFiveColumnsLeftUnlessNearTheEdge) {
         messages.usePromptArea();
         messages.warn(std::string(static_cast<std::size_t>(c.length), 'M'));
         const ScreenImage& shown = atLastPause();
-        EXPECT_EQ(shown.cells[13][c.left - 1].character, 214);
-        EXPECT_EQ(shown.cells[13][c.left + c.width - 2].character, 183);
+        EXPECT_EQ(characterAt(shown, 14, c.left), 214);
+        EXPECT_EQ(characterAt(shown, 14, c.left + c.width - 1), 183);
     }
 }
 
 TEST_F(MessageWindowsTest, WarningInTheTextAreaAndOverlongWarnings) {
     messages.useTextArea();
     messages.warn("Bad date-time group"); // width 23 at 28, moved to 23
-    EXPECT_EQ(atLastPause().cells[1][22].character, 214);
-    EXPECT_EQ(textOf(atLastPause(), 2, 25, 12), "[ Warning! ]");
+    EXPECT_EQ(characterAt(atLastPause(), 2, 23), 214);
+    EXPECT_EQ(textAt(atLastPause(), 2, 25, 12), "[ Warning! ]");
 
     // A message wider than the screen (a long path in a file error) puts
     // the window's left border off the screen; closing it still leaves
@@ -197,17 +197,17 @@ TEST_F(MessageWindowsTest, WaitForReturnLeavesItsWindowOpen) {
 
     const ScreenImage& shown = atLastWait();
     EXPECT_EQ(cellsNotColoured(shown, 16, 30, 4, 19, config.infoWindowColor), "");
-    EXPECT_EQ(shown.cells[15][29].character, 218);
-    EXPECT_EQ(shown.cells[18][47].character, 217);
-    EXPECT_EQ(textOf(shown, 17, 31, 10), " Line one ");
-    EXPECT_EQ(textOf(shown, 18, 31, 17), " The second line ");
+    EXPECT_EQ(characterAt(shown, 16, 30), 218);
+    EXPECT_EQ(characterAt(shown, 19, 48), 217);
+    EXPECT_EQ(textAt(shown, 17, 31, 10), " Line one ");
+    EXPECT_EQ(textAt(shown, 18, 31, 17), " The second line ");
     EXPECT_EQ(cellsNotShadow(shown, 17, 49, 3, 2), "");
     EXPECT_EQ(cellsNotShadow(shown, 20, 32, 1, 19), "");
-    EXPECT_EQ(textOf(shown, 22, 31, 19), " <CR> to continue  ");
+    EXPECT_EQ(textAt(shown, 22, 31, 19), " <CR> to continue  ");
     EXPECT_EQ(cellsNotColoured(shown, 22, 32, 1, 17, 11), "");
     // The prompt area was cleared first.
-    EXPECT_EQ(textOf(shown, 13, 1, 80), std::string(80, ' '));
-    EXPECT_EQ(textOf(shown, 24, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(textAt(shown, 13, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(textAt(shown, 24, 1, 80), std::string(80, ' '));
 
     EXPECT_EQ(ui.windows.windowCount(), 1);
     EXPECT_EQ(state.escapePressed, 0);
@@ -237,11 +237,11 @@ TEST_F(MessageWindowsTest, NumericChoiceWindow) {
 
     const ScreenImage& shown = atLastWait();
     EXPECT_EQ(cellsNotColoured(shown, 15, 32, 3, 15, config.numericQuestionWindowColor), "");
-    EXPECT_EQ(shown.cells[14][31].character, 218);
-    EXPECT_EQ(shown.cells[16][45].character, 217);
-    EXPECT_EQ(textOf(shown, 16, 33, 13), " Which copy? ");
-    EXPECT_EQ(textOf(shown, 19, 32, 15), "Enter Choice: 3");
-    EXPECT_EQ(attributeOf(shown, 19, 32), 11);
+    EXPECT_EQ(characterAt(shown, 15, 32), 218);
+    EXPECT_EQ(characterAt(shown, 17, 46), 217);
+    EXPECT_EQ(textAt(shown, 16, 33, 13), " Which copy? ");
+    EXPECT_EQ(textAt(shown, 19, 32, 15), "Enter Choice: 3");
+    EXPECT_EQ(attributeAt(shown, 19, 32), 11);
     EXPECT_EQ(shown.cells[17][31], pattern[17][31]); // no shadow
 
     EXPECT_EQ(state.choiceNumber, 3);
@@ -270,8 +270,8 @@ TEST_F(MessageWindowsTest, InformationStaysForTheDelayThenClearsTheArea) {
     ASSERT_EQ(headless.pauses(), std::vector<int>{3});
     const ScreenImage& shown = atLastPause();
     EXPECT_EQ(cellsNotColoured(shown, 17, 30, 3, 19, config.infoWindowColor), "");
-    EXPECT_EQ(shown.cells[16][29].character, 218);
-    EXPECT_EQ(textOf(shown, 18, 31, 17), " MARSgram saved. ");
+    EXPECT_EQ(characterAt(shown, 17, 30), 218);
+    EXPECT_EQ(textAt(shown, 18, 31, 17), " MARSgram saved. ");
     EXPECT_EQ(cellsNotShadow(shown, 18, 49, 2, 2), "");
     EXPECT_EQ(cellsNotShadow(shown, 20, 32, 1, 19), "");
     EXPECT_EQ(state.windowLineCount, 1);
@@ -308,7 +308,7 @@ TEST_F(MessageWindowsTest, FileErrorTexts) {
         EXPECT_EQ(f.state.windowLines[0], c.text);
         EXPECT_EQ(f.headless.tunes().size(), 1u);
         EXPECT_EQ(f.headless.pauses(), std::vector<int>{3});
-        std::string shownRow = textOf(f.atLastPause(), 15, 1, 80);
+        std::string shownRow = textAt(f.atLastPause(), 15, 1, 80);
         EXPECT_NE(shownRow.find(c.text), std::string::npos) << shownRow;
     }
 }

@@ -25,11 +25,6 @@ inline Configuration distinctColours() {
 struct ScreenFixture : HeadlessUi {
     ScreenFixture() : HeadlessUi(distinctColours()) {}
 
-    // count characters of row r from column c.
-    std::string text(int r, int c, int count) const { return row(r).substr(c - 1, count); }
-    int attribute(int r, int c) const { return ui.screen.cell(r, c).attribute; }
-    int character(int r, int c) const { return ui.screen.cell(r, c).character; }
-
     // A screen where every cell differs from its neighbours in character
     // and attribute, so a restore that is off by one cell shows.
     void fillPattern() {
@@ -42,22 +37,7 @@ struct ScreenFixture : HeadlessUi {
     }
     using Cells = decltype(ScreenImage::cells);
     const Cells& cells() const { return ui.screen.image().cells; }
-
-    // What the operator saw at the last key wait and at the last pause.
-    const ScreenImage& atLastWait() const { return headless.screensAtKeyWaits().back(); }
-    const ScreenImage& atLastPause() const { return headless.screensAtPauses().back(); }
 };
-
-// count characters of row r (1-based) from column c of a recorded screen.
-inline std::string textOf(const ScreenImage& image, int r, int c, int count) {
-    std::string out;
-    for (int i = 0; i < count; ++i)
-        out += static_cast<char>(image.cells[r - 1][c - 1 + i].character);
-    return out;
-}
-inline int attributeOf(const ScreenImage& image, int r, int c) {
-    return image.cells[r - 1][c - 1].attribute;
-}
 
 // The cells of a rectangle that do not match, as "row,column" (empty when
 // all match), so a failure names the cells.
@@ -67,7 +47,7 @@ std::string cellsNotMatching(const ScreenImage& image, int top, int left, int ro
     std::string wrong;
     for (int r = top; r < top + rows; ++r)
         for (int c = left; c < left + columns; ++c)
-            if (!match(image.cells[r - 1][c - 1]))
+            if (!match(cellAt(image, r, c)))
                 wrong += std::to_string(r) + "," + std::to_string(c) + " ";
     return wrong;
 }

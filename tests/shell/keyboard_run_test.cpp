@@ -6,15 +6,6 @@
 namespace brevane::testing {
 namespace {
 
-// The last screen shown at a wait for a key whose rows contain the text.
-const ScreenImage* lastScreenWith(ProgramRun& run, const std::string& text) {
-    const auto& images = run.platform().screensAtKeyWaits();
-    for (auto it = images.rbegin(); it != images.rend(); ++it)
-        for (int r = 1; r <= ScreenRows; ++r)
-            if (rowOf(*it, r).find(text) != std::string::npos) return &*it;
-    return nullptr;
-}
-
 // The editor opens after the review loop with "Exit Editor" highlighted.
 const std::string ExitEditor = "<Enter>";
 
@@ -47,24 +38,24 @@ TEST(TextRun, TypesEveryFieldAndTheTextThenShowsTheFinishedText) {
     EXPECT_EQ(m.line(1), "HELLO MOM");
     EXPECT_EQ(m.line(2), "ALL IS WELL");
 
-    const ScreenImage* review = lastScreenWith(run, ReviewQuestion);
+    const ScreenImage* review = run.lastWaitWith(ReviewQuestion);
     ASSERT_NE(review, nullptr);
-    EXPECT_EQ(rowOf(*review, 1), rowWith({{32, "Message Info:"}}));
-    EXPECT_EQ(rowOf(*review, 3), rowWith({{1, "(1) Date-Time Group: 221430Z DEC 26"},
-                                          {40, "(2) Station of Origin: NNN0ABC BOSTON"}}));
-    EXPECT_EQ(rowOf(*review, 4),
+    EXPECT_EQ(textRow(*review, 1), rowWith({{32, "Message Info:"}}));
+    EXPECT_EQ(textRow(*review, 3), rowWith({{1, "(1) Date-Time Group: 221430Z DEC 26"},
+                                            {40, "(2) Station of Origin: NNN0ABC BOSTON"}}));
+    EXPECT_EQ(textRow(*review, 4),
               rowWith({{1, "(3) Sender:  SGT JOHN DOE"}, {40, "(4) Origin: FORT LEONARD WOOD"}}));
-    EXPECT_EQ(rowOf(*review, 5), rowWith({{1, "(5) Addee:   MARY DOE"}, {52, "MISSOURI"}}));
-    EXPECT_EQ(rowOf(*review, 6),
+    EXPECT_EQ(textRow(*review, 5), rowWith({{1, "(5) Addee:   MARY DOE"}, {52, "MISSOURI"}}));
+    EXPECT_EQ(textRow(*review, 6),
               rowWith({{1, "(6) Address: 12 ELM ST"}, {40, "(7) TOR: 1430 22 DEC 26 PST"}}));
-    EXPECT_EQ(rowOf(*review, 7), rowWith({{1, "(8) Address: "}}));
-    EXPECT_EQ(rowOf(*review, 8), rowWith({{1, "(9) City:    SPRINGFIELD"}}));
-    EXPECT_EQ(rowOf(*review, 9), rowWith({{1, "(10) Zip:    12345-6789"}}));
-    EXPECT_EQ(rowOf(*review, 10),
+    EXPECT_EQ(textRow(*review, 7), rowWith({{1, "(8) Address: "}}));
+    EXPECT_EQ(textRow(*review, 8), rowWith({{1, "(9) City:    SPRINGFIELD"}}));
+    EXPECT_EQ(textRow(*review, 9), rowWith({{1, "(10) Zip:    12345-6789"}}));
+    EXPECT_EQ(textRow(*review, 10),
               rowWith({{1, "(11) Phone:  (619) 555-1234"}, {40, "(12) Expand Location"}}));
-    EXPECT_EQ(rowOf(*review, 11), std::string(80, ' '));
-    EXPECT_EQ(rowOf(*review, 12), std::string(80, ' '));
-    EXPECT_EQ(rowOf(*review, 19).substr(31, 14), "Enter Choice: ");
+    EXPECT_EQ(textRow(*review, 11), std::string(80, ' '));
+    EXPECT_EQ(textRow(*review, 12), std::string(80, ' '));
+    EXPECT_EQ(textRow(*review, 19).substr(31, 14), "Enter Choice: ");
 
     // Back at the main menu, the finished text stays above it.
     EXPECT_EQ(run.row(2).substr(0, 14), " 1>  HELLO MOM");
@@ -79,7 +70,7 @@ TEST(TextRun, ShowsTheTextPromptForTheDisplayPause) {
     bool shown = false;
     for (const ScreenImage& image : run.platform().screensAtPauses())
         for (int r = 13; r <= 24; ++r)
-            shown = shown || rowOf(image, r).find("Enter MARSgram text.  Type <CTRL>Z to end.") !=
+            shown = shown || textRow(image, r).find("Enter MARSgram text.  Type <CTRL>Z to end.") !=
                                  std::string::npos;
     EXPECT_TRUE(shown);
 }
@@ -111,12 +102,12 @@ TEST(NmatOneRun, DerivesTheUnitAndBuildsTheWholeText) {
     EXPECT_EQ(m.zipSuffix, "92140-5132");
     EXPECT_EQ(m.line(4), "PLT 2061  F CO  2ND RTBN MCRD");
 
-    const ScreenImage* review = lastScreenWith(run, ReviewQuestion);
+    const ScreenImage* review = run.lastWaitWith(ReviewQuestion);
     ASSERT_NE(review, nullptr);
-    EXPECT_EQ(rowOf(*review, 11),
+    EXPECT_EQ(textRow(*review, 11),
               rowWith({{1, "(13) SSN:     123-45-6789"}, {40, "(14) Platoon:  2061"}}));
     EXPECT_EQ(
-        rowOf(*review, 12),
+        textRow(*review, 12),
         rowWith({{1, "(15) Company: F"}, {26, "(16) RTBN: 2ND"}, {52, "(17) Zip: 92140-5132"}}));
 
     EXPECT_EQ(run.row(2).substr(0, 5 + 64),
@@ -146,13 +137,13 @@ TEST(NmatOneRun, ASecondRunAnsweredWithEnterKeepsTheFamilyAndDerivesTheUnitAgain
     for (const ScreenImage& image : run.platform().screensAtPauses())
         for (int r = 13; r <= 24; ++r) {
             dtgWarned =
-                dtgWarned || rowOf(image, r).find("Bad DATE-TIME GROUP!") != std::string::npos;
-            ssnWarned = ssnWarned || rowOf(image, r).find("Invalid Social Security Number!") !=
+                dtgWarned || textRow(image, r).find("Bad DATE-TIME GROUP!") != std::string::npos;
+            ssnWarned = ssnWarned || textRow(image, r).find("Invalid Social Security Number!") !=
                                          std::string::npos;
         }
     EXPECT_TRUE(dtgWarned);
     EXPECT_TRUE(ssnWarned);
-    ASSERT_NE(lastScreenWith(run, ReviewQuestion), nullptr);
+    ASSERT_NE(run.lastWaitWith(ReviewQuestion), nullptr);
 }
 
 TEST(NmatOneRun, ACompanyOutsideTheBattalionKeepsThePreviousZipSuffix) {
@@ -247,9 +238,9 @@ TEST(FunctionKeys, F2MakesAnNmatOneATextMarsgram) {
     run.run(NmatOneRun + "<F2>" + "5<Enter><Enter>" + "13<Enter>" + "0<Enter>" + ExitEditor);
     EXPECT_EQ(run.state().marsgramKind, marsgram_kind::Text);
     EXPECT_EQ(run.platform().beeps(), 1);
-    const ScreenImage* review = lastScreenWith(run, ReviewQuestion);
+    const ScreenImage* review = run.lastWaitWith(ReviewQuestion);
     ASSERT_NE(review, nullptr);
-    EXPECT_EQ(rowOf(*review, 11), std::string(80, ' '));
+    EXPECT_EQ(textRow(*review, 11), std::string(80, ' '));
     // 13 is refused once the kind is TEXT; 0 ends without an NMAT ONE text.
     EXPECT_EQ(run.marsgram().line(1), "");
     EXPECT_EQ(run.attribute(16, 30), 112);
@@ -259,7 +250,7 @@ TEST(FunctionKeys, F1RedrawsTheInformationScreenAndPutsTheCursorBack) {
     ProgramRun run;
     run.run(TextRun + "<F1>");
     const ScreenImage& after = run.platform().screensAtKeyWaits().back();
-    EXPECT_EQ(rowOf(after, 11).substr(0, 9), "(13) SSN:");
+    EXPECT_EQ(textRow(after, 11).substr(0, 9), "(13) SSN:");
     EXPECT_EQ(after.cursorRow, 19);
     EXPECT_EQ(after.cursorColumn, 32 + 14);
 }
@@ -284,7 +275,7 @@ TEST(KeyboardRun, ATooLongTextWordIsTypedAgain) {
     std::string prefix = TextRun.substr(0, TextRun.find("hello"));
     run.run(prefix + std::string(71, 'A') + "OK<CtrlZ>");
     EXPECT_EQ(run.marsgram().line(1), "OK");
-    ASSERT_NE(lastScreenWith(run, ReviewQuestion), nullptr);
+    ASSERT_NE(run.lastWaitWith(ReviewQuestion), nullptr);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ constexpr int MenuColour = 31; // menuWindowColor of the standard configuration
 // main menu whose inside has the highlight attribute.
 int highlightedRow(const ScreenImage& image) {
     for (int r = 16; r <= 20; ++r)
-        if (image.cells[r - 1][30].attribute == 112) return r;
+        if (attributeAt(image, r, 31) == 112) return r;
     return 0;
 }
 
@@ -23,21 +23,22 @@ TEST(MainMenu, OpensInThePromptAreaWithItsItemsAndColours) {
     ProgramRun run;
     run.run("");
     const ScreenImage& screen = lastWait(run);
-    EXPECT_EQ(rowOf(screen, 15).substr(19, 40), "\xDA" + std::string(12, '\xC4') + "[ Main Menu ]" +
-                                                    std::string(13, '\xC4') + "\xBF");
-    EXPECT_EQ(rowOf(screen, 21).substr(19, 40), "\xC0" + std::string(38, '\xC4') + "\xD9");
+    EXPECT_EQ(textRow(screen, 15).substr(19, 40), "\xDA" + std::string(12, '\xC4') +
+                                                      "[ Main Menu ]" + std::string(13, '\xC4') +
+                                                      "\xBF");
+    EXPECT_EQ(textRow(screen, 21).substr(19, 40), "\xC0" + std::string(38, '\xC4') + "\xD9");
     const char* items[] = {"Run TEXT MARSgrams from KEYBOARD",
                            "Run NMAT ONE MARSgrams from KEYBOARD", "Run MARSgrams from a FILE",
                            "Enter SETUP", "Exit"};
     for (int i = 0; i < 5; ++i)
-        EXPECT_NE(rowOf(screen, 16 + i).find(items[i]), std::string::npos) << items[i];
-    EXPECT_EQ(rowOf(screen, 18).substr(27, 25), "Run MARSgrams from a FILE");
-    EXPECT_EQ(screen.cells[14][19].attribute, MenuColour);
-    EXPECT_EQ(screen.cells[16][20].attribute, MenuColour);
+        EXPECT_NE(textRow(screen, 16 + i).find(items[i]), std::string::npos) << items[i];
+    EXPECT_EQ(textRow(screen, 18).substr(27, 25), "Run MARSgrams from a FILE");
+    EXPECT_EQ(attributeAt(screen, 15, 20), MenuColour);
+    EXPECT_EQ(attributeAt(screen, 17, 21), MenuColour);
     for (int c = 21; c <= 58; ++c)
-        EXPECT_EQ(screen.cells[15][c - 1].attribute, 112);
-    EXPECT_EQ(screen.cells[15][19].attribute, MenuColour); // the frame keeps its colour
-    EXPECT_EQ(screen.cells[14][18].attribute, 7);          // outside the window
+        EXPECT_EQ(attributeAt(screen, 16, c), 112);
+    EXPECT_EQ(attributeAt(screen, 16, 20), MenuColour); // the frame keeps its colour
+    EXPECT_EQ(attributeAt(screen, 15, 19), 7);          // outside the window
 }
 
 struct Remembered {
@@ -72,14 +73,14 @@ TEST(MainMenu, FileSubmenuFirstHighlightsTheTrafficRunThenTheItemLastChosen) {
     ProgramRun run;
     run.run("<Down><Down><Enter>");
     const ScreenImage& first = lastWait(run);
-    EXPECT_NE(rowOf(first, 17).find("Load MARSgram from saved traffic run"), std::string::npos);
-    EXPECT_EQ(first.cells[16][30].attribute, 112);
-    EXPECT_EQ(rowOf(first, 15).find("Main Menu"), std::string::npos); // no title
+    EXPECT_NE(textRow(first, 17).find("Load MARSgram from saved traffic run"), std::string::npos);
+    EXPECT_EQ(attributeAt(first, 17, 31), 112);
+    EXPECT_EQ(textRow(first, 15).find("Main Menu"), std::string::npos); // no title
 
     ProgramRun again;
     again.run("<Down><Down><Enter><Down><Enter><Enter>");
     EXPECT_EQ(again.parts().mainMenu.fileMenuChoice(), 3);
-    EXPECT_EQ(lastWait(again).cells[17][30].attribute, 112);
+    EXPECT_EQ(attributeAt(lastWait(again), 18, 31), 112);
 }
 
 TEST(MainMenu, ExitClearsTheScreenInLightGreyAndEndsTheRun) {
@@ -88,7 +89,7 @@ TEST(MainMenu, ExitClearsTheScreenInLightGreyAndEndsTheRun) {
     for (int r = 1; r <= 25; ++r)
         EXPECT_EQ(run.row(r), std::string(80, ' ')) << r;
     EXPECT_EQ(run.attribute(16, 30), 7);
-    EXPECT_EQ(rowOf(run.platform().screen(), 16), std::string(80, ' '));
+    EXPECT_EQ(textRow(run.platform().screen(), 16), std::string(80, ' '));
     EXPECT_EQ(run.platform().keysLeft(), 0u);
 }
 

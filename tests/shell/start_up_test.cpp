@@ -14,16 +14,16 @@ TEST(StartUp, ShowsTheTitleWindowForTheDisplayPauseThenTheMainMenu) {
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0], 1);
     const ScreenImage& title = run.platform().screensAtPauses().at(0);
-    EXPECT_EQ(rowOf(title, 10).substr(25, 30), "\xD6" + std::string(28, '\xC4') + "\xB7");
-    EXPECT_EQ(rowOf(title, 11).substr(37, 7), "Brevane");
-    EXPECT_EQ(rowOf(title, 15).substr(35, 11), "Version 2.3");
-    EXPECT_EQ(rowOf(title, 16).substr(25, 30), "\xD3" + std::string(28, '\xC4') + "\xBD");
+    EXPECT_EQ(textRow(title, 10).substr(25, 30), "\xD6" + std::string(28, '\xC4') + "\xB7");
+    EXPECT_EQ(textRow(title, 11).substr(37, 7), "Brevane");
+    EXPECT_EQ(textRow(title, 15).substr(35, 11), "Version 2.3");
+    EXPECT_EQ(textRow(title, 16).substr(25, 30), "\xD3" + std::string(28, '\xC4') + "\xBD");
     for (int r = 10; r <= 16; ++r)
         for (int c = 26; c <= 55; ++c)
-            EXPECT_EQ(title.cells[r - 1][c - 1].attribute, 112);
+            EXPECT_EQ(attributeAt(title, r, c), 112);
     // The credit block: two centred lines of at most 28 characters.
     for (int r : {12, 13}) {
-        std::string inside = rowOf(title, r).substr(26, 28);
+        std::string inside = textRow(title, r).substr(26, 28);
         EXPECT_NE(inside.find_first_not_of(' '), std::string::npos);
     }
     // The title closes over the cleared screen; the main menu follows.
@@ -38,9 +38,9 @@ TEST_P(StartUpWithoutConfiguration, WarnsInsteadOfTheTitleAndGoesOnToTheMainMenu
     EXPECT_FALSE(run.run(""));
     ASSERT_EQ(run.platform().screensAtPauses().size(), 1u);
     const ScreenImage& first = run.platform().screensAtPauses()[0];
-    EXPECT_NE(rowOf(first, 3).find(MissingWarning), std::string::npos);
-    EXPECT_NE(rowOf(first, 2).find("[ Warning! ]"), std::string::npos);
-    EXPECT_EQ(rowOf(first, 11).find("Brevane"), std::string::npos);
+    EXPECT_NE(textRow(first, 3).find(MissingWarning), std::string::npos);
+    EXPECT_NE(textRow(first, 2).find("[ Warning! ]"), std::string::npos);
+    EXPECT_EQ(textRow(first, 11).find("Brevane"), std::string::npos);
     EXPECT_EQ(run.platform().tunes().size(), 1u);
     // The defaults are in effect: a pause of 5 seconds, light grey windows.
     EXPECT_EQ(run.platform().pauses()[0], 5);
@@ -88,7 +88,7 @@ TEST_P(StartUpWithDamagedFile, NeverCrashesOrHangs) {
     EXPECT_TRUE(run.run("<Up><Enter>")); // Exit from the main menu
     bool warned = false;
     for (const ScreenImage& image : run.platform().screensAtPauses())
-        warned = warned || rowOf(image, 3).find(MissingWarning) != std::string::npos;
+        warned = warned || textRow(image, 3).find(MissingWarning) != std::string::npos;
     EXPECT_EQ(warned, !GetParam().loads);
     for (int pause : run.platform().pauses()) {
         EXPECT_GE(pause, 0);

@@ -5,6 +5,7 @@
 #include "configuration/configuration.h"
 #include "platform/headless/headless_platform.h"
 #include "screen/ui.h"
+#include "screen_grid.h"
 
 namespace brevane {
 
@@ -31,15 +32,17 @@ struct HeadlessUi {
         return false;
     }
 
-    std::string row(int r) const { return ui.screen.rowText(r); }
-};
+    // The screen as the cell model holds it now, read through the 1-based
+    // grid readers.
+    const ScreenImage& image() const { return ui.screen.image(); }
+    std::string row(int r) const { return textRow(image(), r); }
+    std::string text(int r, int c, int count) const { return textAt(image(), r, c, count); }
+    int attribute(int r, int c) const { return attributeAt(image(), r, c); }
+    int character(int r, int c) const { return characterAt(image(), r, c); }
 
-// Texts placed at 1-based columns of an 80-character row of blanks.
-inline std::string rowWith(std::initializer_list<std::pair<int, std::string>> parts) {
-    std::string row(80, ' ');
-    for (const auto& [column, text] : parts)
-        row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-    return row;
-}
+    // What the operator saw at the last key wait and at the last pause.
+    const ScreenImage& atLastWait() const { return headless.screensAtKeyWaits().back(); }
+    const ScreenImage& atLastPause() const { return headless.screensAtPauses().back(); }
+};
 
 } // namespace brevane

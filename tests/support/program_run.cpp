@@ -17,30 +17,24 @@ bool ProgramRun::run(const std::string& script) {
     }
 }
 
-std::string rowOf(const ScreenImage& image, int r) {
-    std::string out;
-    for (const Cell& cell : image.cells.at(static_cast<std::size_t>(r - 1)))
-        out += static_cast<char>(cell.character);
-    return out;
-}
-
 std::string ProgramRun::row(int r) const {
-    return rowOf(program_->parts().ui.screen.image(), r);
+    return textRow(program_->parts().ui.screen.image(), r);
 }
 
 int ProgramRun::attribute(int r, int c) const {
-    return program_->parts().ui.screen.cell(r, c).attribute;
+    return attributeAt(program_->parts().ui.screen.image(), r, c);
 }
 
 std::string ProgramRun::rowAtWait(std::size_t n, int r) const {
-    return rowOf(platform_.screensAtKeyWaits().at(n), r);
+    return textRow(platform_.screensAtKeyWaits().at(n), r);
 }
 
 bool ProgramRun::sawText(const std::string& text) const {
-    for (const ScreenImage& image : platform_.screensAtKeyWaits())
-        for (int r = 1; r <= ScreenRows; ++r)
-            if (rowOf(image, r).find(text) != std::string::npos) return true;
-    return false;
+    return lastWaitWith(text) != nullptr;
+}
+
+const ScreenImage* ProgramRun::lastWaitWith(const std::string& text) const {
+    return lastScreenWith(platform_.screensAtKeyWaits(), text);
 }
 
 } // namespace brevane::testing

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/headless/headless_platform.h"
+#include "screen_grid.h"
 #include "shell/program.h"
 #include "shell/program_parts.h"
 #include "standard_configuration.h"
@@ -31,15 +32,16 @@ class ProgramRun {
     int attribute(int r, int c) const;
     // The screen shown at the n-th wait for a key (0 the first).
     std::string rowAtWait(std::size_t n, int r) const;
-    // The screen shown at the last wait whose screen contained the text.
+    // True when a screen shown at a wait for a key contained the text.
     bool sawText(const std::string& text) const;
+    // The last screen shown at a wait for a key that held the text; null
+    // when none did.
+    const ScreenImage* lastWaitWith(const std::string& text) const;
 
   private:
     TempDirectory directory_;
     HeadlessPlatform platform_;
     std::unique_ptr<Program> program_;
 };
-
-std::string rowOf(const ScreenImage& image, int r);
 
 } // namespace brevane::testing
