@@ -25,7 +25,7 @@ struct EditorFixture : MessageFixture {
         const auto& images = headless.screensAtKeyWaits();
         for (auto it = images.rbegin(); it != images.rend(); ++it)
             for (int r = 1; r <= ScreenRows; ++r)
-                if (rowOf(*it, r).find(text) != std::string::npos) return &*it;
+                if (textRow(*it, r).find(text) != std::string::npos) return &*it;
         return nullptr;
     }
 
@@ -33,7 +33,7 @@ struct EditorFixture : MessageFixture {
     bool showedDuringPause(const std::string& text) const {
         for (const ScreenImage& image : headless.screensAtPauses())
             for (int r = 1; r <= ScreenRows; ++r)
-                if (rowOf(image, r).find(text) != std::string::npos) return true;
+                if (textRow(image, r).find(text) != std::string::npos) return true;
         return false;
     }
 };

@@ -105,9 +105,9 @@ class PrinterLoad : public ::testing::Test {
         if (ui.headless.screensAtPauses().empty()) return "";
         const ScreenImage& screen = ui.headless.screensAtPauses().back();
         for (int r = 1; r < ScreenRows; ++r) {
-            if (testing::rowOf(screen, r).find("[ Warning! ]") == std::string::npos) continue;
+            if (textRow(screen, r).find("[ Warning! ]") == std::string::npos) continue;
             std::string inside;
-            for (char c : testing::rowOf(screen, r + 1))
+            for (char c : textRow(screen, r + 1))
                 if (c >= ' ' && c <= '~') inside += c; // the frame is line drawing
             return text::trimRight(text::trimLeft(inside));
         }

@@ -28,7 +28,7 @@ TEST(PrinterFault, WarningNamesTheDestination) {
         ASSERT_EQ(screen.headless.screensAtPauses().size(), 1u);
         bool shown = false;
         for (int r = 1; r <= ScreenRows; ++r)
-            shown |= testing::rowOf(screen.headless.screensAtPauses().front(), r).find(test.text) !=
+            shown |= textRow(screen.headless.screensAtPauses().front(), r).find(test.text) !=
                      std::string::npos;
         EXPECT_TRUE(shown) << "whole warning on one row of the screen";
         EXPECT_EQ(screen.headless.tunes().size(), 1u);
