@@ -2,6 +2,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/stat.h>
 
 #include "platform/terminal/device_printer_port.h"
 #include "print/address_side.h"
@@ -9,6 +10,7 @@
 #include "print/printer_channel.h"
 #include "print/text_side.h"
 #include "support/temp_directory.h"
+#include "text/text_positions.h"
 
 namespace brevane {
 namespace {
@@ -119,6 +121,31 @@ TEST_F(PrinterPortTest, PageReachesCommandWhole) {
     EXPECT_TRUE(channel.endJob());
     EXPECT_EQ(readBytes(received), brevane::testing::printed(page, printPlainTextPage) +
                                        brevane::testing::printed(page, printFormAddressSide));
+}
+
+TEST_F(PrinterPortTest, StuckCommandIsStopped) {
+    // A command that never reads its job: the job fails once the time limit
+    // has passed, and the command is stopped with what it started.
+    const fs::path pidFile = dir_ / "command.pid";
+    DevicePrinterPort printer("|sh -c 'echo $$ > \"" + pidFile.string() + "\"; exec sleep 600'",
+                              std::chrono::milliseconds(200));
+    const std::string page(64 * 1024, 'X');
+    bool sent = true;
+    for (int i = 0; i < 4 && sent; ++i)
+        sent = printer.send(page);
+    EXPECT_FALSE(sent);
+    EXPECT_FALSE(printer.endJob());
+    // Gone, or a zombie that its new parent has not yet reaped.
+    const std::string state = readBytes("/proc/" + text::trimRight(readBytes(pidFile)) + "/stat");
+    EXPECT_TRUE(state.empty() || state.find(") Z ") != std::string::npos) << state;
+}
+
+TEST_F(PrinterPortTest, PipeWithoutReaderFails) {
+    const fs::path fifo = dir_ / "printer.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    DevicePrinterPort printer(fifo.string());
+    EXPECT_FALSE(printer.send("PAGE"));
+    EXPECT_FALSE(printer.endJob());
 }
 
 TEST_F(PrinterPortTest, ACommandThatStopsReadingFailsTheJobAndTheProgramGoesOn) {

@@ -1,8 +1,10 @@
 #include "device_printer_port.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -17,20 +19,58 @@ namespace {
 
 constexpr const char* DefaultPrintFile = "LPT1.PRN";
 
-bool writeAll(int output, const std::string& bytes) {
+using Clock = std::chrono::steady_clock;
+
+int millisecondsLeft(Clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::max<long long>(left.count(), 0));
+}
+
+// The output is non-blocking: a destination that takes no bytes for the
+// time limit (a printer off line, a command that does not read) fails the
+// job instead of freezing the program.
+bool writeAll(int output, const std::string& bytes, std::chrono::milliseconds limit) {
     std::size_t written = 0;
+    auto deadline = Clock::now() + limit;
     while (written < bytes.size()) {
         const ssize_t n = ::write(output, bytes.data() + written, bytes.size() - written);
+        if (n > 0) {
+            written += static_cast<std::size_t>(n);
+            deadline = Clock::now() + limit;
+            continue;
+        }
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<std::size_t>(n);
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return false;
+        pollfd ready{.fd = output, .events = POLLOUT, .revents = 0};
+        const int left = millisecondsLeft(deadline);
+        if (left == 0 || (::poll(&ready, 1, left) == 0 && millisecondsLeft(deadline) == 0))
+            return false;
     }
     return true;
 }
 
+// Waits for the command to end, at most for the time limit; a command that
+// is still running then is stopped with everything it started.
+bool waitForCommand(pid_t command, int& status, std::chrono::milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    for (;;) {
+        const pid_t waited = ::waitpid(command, &status, WNOHANG);
+        if (waited == command) return true;
+        if (waited < 0 && errno != EINTR) return false;
+        if (millisecondsLeft(deadline) == 0) break;
+        ::usleep(10000);
+    }
+    ::kill(-command, SIGKILL);
+    while (::waitpid(command, &status, 0) < 0 && errno == EINTR) {
+    }
+    return false;
+}
+
 } // namespace
 
-DevicePrinterPort::DevicePrinterPort(std::string setting) : setting_(std::move(setting)) {
+DevicePrinterPort::DevicePrinterPort(std::string setting, std::chrono::milliseconds timeLimit)
+    : setting_(std::move(setting)), timeLimit_(timeLimit) {
     // A printer command that ends before taking the whole job must make
     // send fail, not end the program.
     std::signal(SIGPIPE, SIG_IGN);
@@ -46,7 +86,7 @@ bool DevicePrinterPort::send(const std::string& bytes) {
         failed_ = true;
         return false;
     }
-    if (!writeAll(output_, bytes)) failed_ = true;
+    if (!writeAll(output_, bytes, timeLimit_)) failed_ = true;
     return !failed_;
 }
 
@@ -68,11 +108,8 @@ std::string DevicePrinterPort::destination() const {
 // when it exits with status 0 and said nothing on its error output.
 bool DevicePrinterPort::commandSucceeded() {
     int status = 0;
-    pid_t waited = -1;
-    do {
-        waited = ::waitpid(command_, &status, 0);
-    } while (waited < 0 && errno == EINTR);
-    bool succeeded = waited == command_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    bool succeeded = waitForCommand(command_, status, timeLimit_) && WIFEXITED(status) &&
+                     WEXITSTATUS(status) == 0;
     if (commandErrors_ >= 0) {
         struct stat errors {};
         if (::fstat(commandErrors_, &errors) != 0 || errors.st_size > 0) succeeded = false;
@@ -85,7 +122,9 @@ bool DevicePrinterPort::commandSucceeded() {
 bool DevicePrinterPort::open() {
     if (!setting_.empty() && setting_.front() == '|') return openCommand(setting_.substr(1));
     const std::string path = setting_.empty() ? DefaultPrintFile : setting_;
-    output_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Non-blocking, so that a pipe nobody reads or a device that is not
+    // there fails at once instead of waiting.
+    output_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     return output_ >= 0;
 }
 
@@ -112,7 +151,10 @@ bool DevicePrinterPort::openCommand(const std::string& command) {
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    // A group of its own, so that a command that hangs can be stopped with
+    // whatever it started.
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     char shell[] = "sh";
     char option[] = "-c";
     char* arguments[] = {shell, option, const_cast<char*>(command.c_str()), nullptr};
@@ -129,6 +171,7 @@ bool DevicePrinterPort::openCommand(const std::string& command) {
     }
     command_ = child;
     output_ = pipeEnds[1];
+    ::fcntl(output_, F_SETFL, ::fcntl(output_, F_GETFL) | O_NONBLOCK);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <string>
 #include <sys/types.h>
 
@@ -16,9 +17,17 @@ namespace brevane {
 // the rest of the job, so the program can warn the operator. A command's
 // job has failed, too, when the command exits with a failure status or
 // writes anything to its error output (lp does so for an unknown queue).
+// Nothing waits for ever: a destination that takes no bytes for the time
+// limit, or a command still running that long after its job, fails the
+// job (the command is then stopped).
 class DevicePrinterPort : public PrinterPort {
   public:
-    explicit DevicePrinterPort(std::string setting);
+    // How long a destination may take no bytes, and a command may run on
+    // after its job, before the job fails.
+    static constexpr std::chrono::milliseconds DefaultTimeLimit{15000};
+
+    explicit DevicePrinterPort(std::string setting,
+                               std::chrono::milliseconds timeLimit = DefaultTimeLimit);
     ~DevicePrinterPort() override;
     DevicePrinterPort(const DevicePrinterPort&) = delete;
     DevicePrinterPort& operator=(const DevicePrinterPort&) = delete;
@@ -33,6 +42,7 @@ class DevicePrinterPort : public PrinterPort {
     bool commandSucceeded();
 
     std::string setting_;
+    std::chrono::milliseconds timeLimit_;
     int output_ = -1;
     pid_t command_ = -1;
     int commandErrors_ = -1; // the command's error output, kept in memory
