@@ -1,8 +1,4 @@
 #pragma once
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 
 #include "configuration/configuration.h"
@@ -107,22 +103,6 @@ template <class Layout> std::string printed(const PrintedPageCase& c, Layout lay
     layout(channel, c.sources());
     channel.flush();
     return printer.printed();
-}
-
-// Golden files of printer bytes live in tests/golden/. With
-// BREVANE_UPDATE_GOLDEN set the test writes the file instead, to be read
-// by hand before it is committed.
-inline void expectGoldenBytes(const std::string& name, const std::string& bytes) {
-    const auto file = std::filesystem::path(__FILE__).parent_path().parent_path() / "golden" / name;
-    if (std::getenv("BREVANE_UPDATE_GOLDEN")) {
-        std::ofstream(file, std::ios::binary) << bytes;
-        return;
-    }
-    std::ifstream in(file, std::ios::binary);
-    ASSERT_TRUE(in) << "no golden file " << file;
-    std::ostringstream golden;
-    golden << in.rdbuf();
-    EXPECT_EQ(bytes, golden.str()) << "printed bytes differ from " << file;
 }
 
 } // namespace brevane::testing

@@ -4,6 +4,7 @@
 #include "print/address_side.h"
 #include "print/text_side.h"
 #include "printed_page_fixture.h"
+#include "support/golden_bytes.h"
 #include "text/text_positions.h"
 
 namespace brevane {
@@ -19,19 +20,19 @@ template <class Layout> std::string bothCases(Layout layout) {
 }
 
 TEST(PrintedPages, FormAddressSide) {
-    testing::expectGoldenBytes("form_address_side.prn", bothCases(printFormAddressSide));
+    testing::expectBytesMatchGolden("form_address_side.prn", bothCases(printFormAddressSide));
 }
 
 TEST(PrintedPages, PlainAddressPage) {
-    testing::expectGoldenBytes("plain_address_page.prn", bothCases(printPlainAddressPage));
+    testing::expectBytesMatchGolden("plain_address_page.prn", bothCases(printPlainAddressPage));
 }
 
 TEST(PrintedPages, FormTextSide) {
-    testing::expectGoldenBytes("form_text_side.prn", bothCases(printFormTextSide));
+    testing::expectBytesMatchGolden("form_text_side.prn", bothCases(printFormTextSide));
 }
 
 TEST(PrintedPages, PlainTextPage) {
-    testing::expectGoldenBytes("plain_text_page.prn", bothCases(printPlainTextPage));
+    testing::expectBytesMatchGolden("plain_text_page.prn", bothCases(printPlainTextPage));
 }
 
 // The line of the printed bytes that holds the text, as the paper shows
