@@ -13,15 +13,16 @@ struct ZoneOffset {
     int hours;
 };
 
-constexpr std::array<ZoneOffset, 8> ZoneOffsets = {{{"EDT", 4},
-                                                    {"EST", 5},
-                                                    {"CDT", 5},
-                                                    {"CST", 6},
-                                                    {"MDT", 6},
-                                                    {"MST", 7},
-                                                    {"PDT", 7},
-                                                    {"PST", 8}}};
-static_assert(ZoneOffsets.size() == 8);
+constexpr auto ZoneOffsets = std::to_array<ZoneOffset>({{"EDT", 4},
+                                                        {"EST", 5},
+                                                        {"CDT", 5},
+                                                        {"CST", 6},
+                                                        {"MDT", 6},
+                                                        {"MST", 7},
+                                                        {"PDT", 7},
+                                                        {"PST", 8}});
+// The four zones of the United States, each in standard and daylight time.
+static_assert(ZoneOffsets.size() == 4 * 2);
 
 constexpr int LocalMode = 1;
 constexpr int GmtMode = 2;

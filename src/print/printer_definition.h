@@ -49,17 +49,20 @@ inline constexpr int PrinterLineCountCount = 3;
 inline constexpr int PrinterDefinitionFieldCount = PrinterCodeCount + PrinterLineCountCount + 1;
 using PrinterCodeField = std::string PrinterDefinition::*;
 using PrinterNumberField = int PrinterDefinition::*;
-inline constexpr std::array<PrinterCodeField, PrinterCodeCount> PrinterCodeFields{
-    &PrinterDefinition::letterQualityOn,   &PrinterDefinition::letterQualityOff,
-    &PrinterDefinition::italicsOn,         &PrinterDefinition::italicsOff,
-    &PrinterDefinition::horEnlargedOn,     &PrinterDefinition::horEnlargedOff,
-    &PrinterDefinition::underlineOn,       &PrinterDefinition::underlineOff,
-    &PrinterDefinition::vertEnlargedOn,    &PrinterDefinition::vertEnlargedOff,
-    &PrinterDefinition::sheetFeedGetSheet, &PrinterDefinition::sheetFeedEjectSheet,
-    &PrinterDefinition::resetPrinter};
-inline constexpr std::array<PrinterNumberField, PrinterLineCountCount + 1> PrinterNumberFields{
-    &PrinterDefinition::linesPlainAddress, &PrinterDefinition::linesFormAddress,
-    &PrinterDefinition::linesFormText, &PrinterDefinition::definitionLoaded};
+inline constexpr auto PrinterCodeFields = std::to_array<PrinterCodeField>(
+    {&PrinterDefinition::letterQualityOn, &PrinterDefinition::letterQualityOff,
+     &PrinterDefinition::italicsOn, &PrinterDefinition::italicsOff,
+     &PrinterDefinition::horEnlargedOn, &PrinterDefinition::horEnlargedOff,
+     &PrinterDefinition::underlineOn, &PrinterDefinition::underlineOff,
+     &PrinterDefinition::vertEnlargedOn, &PrinterDefinition::vertEnlargedOff,
+     &PrinterDefinition::sheetFeedGetSheet, &PrinterDefinition::sheetFeedEjectSheet,
+     &PrinterDefinition::resetPrinter});
+static_assert(PrinterCodeFields.size() == PrinterCodeCount);
+inline constexpr auto PrinterNumberFields = std::to_array<PrinterNumberField>(
+    {&PrinterDefinition::linesPlainAddress, &PrinterDefinition::linesFormAddress,
+     &PrinterDefinition::linesFormText, &PrinterDefinition::definitionLoaded});
+// The line counts, then the loaded flag.
+static_assert(PrinterNumberFields.size() == PrinterLineCountCount + 1);
 
 // Reads a printer definition file's content into the definition, field by
 // field in file order (quoted codes, then whole numbers). Fields the

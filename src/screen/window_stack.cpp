@@ -111,7 +111,7 @@ void WindowStack::closeWindow() {
 
 void WindowStack::drawBox(int top, int left, int height, int width, int attribute, int frameStyle) {
     if (height <= 2 || width <= 2) return;
-    if (frameStyle < 1 || frameStyle > 5) {
+    if (frameStyle < 1 || frameStyle > FrameStyleCount) {
         screen_.qfill(top, left, height, width, ' ', attribute);
         return;
     }

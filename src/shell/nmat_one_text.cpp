@@ -12,7 +12,7 @@ struct ZipSuffix {
 };
 
 // There is no company J.
-constexpr std::array<ZipSuffix, 12> ZipSuffixes{{
+constexpr auto ZipSuffixes = std::to_array<ZipSuffix>({
     {'1', 'A', "5121"},
     {'1', 'B', "5122"},
     {'1', 'C', "5123"},
@@ -25,8 +25,9 @@ constexpr std::array<ZipSuffix, 12> ZipSuffixes{{
     {'3', 'K', "5142"},
     {'3', 'L', "5143"},
     {'3', 'M', "5144"},
-}};
-static_assert(ZipSuffixes.size() == 12);
+});
+// Three battalions of four companies each.
+static_assert(ZipSuffixes.size() == 3 * 4);
 } // namespace
 
 std::string_view zipPlusFourSuffix(char battalion, char company) {

@@ -13,20 +13,20 @@ struct Location {
 };
 
 // Searched in this order; the first code that matches is taken.
-constexpr std::array<Location, 14> Locations = {{{"OA", "OKINAWA"},
-                                                 {"RP", "REP. OF PHILIPPINES"},
-                                                 {"AA", "AFLOAT ATLANTIC"},
-                                                 {"AP", "AFLOAT PACIFIC"},
-                                                 {"AT", "ANTARCTICA"},
-                                                 {"CU", "CUBA"},
-                                                 {"GU", "GUAM"},
-                                                 {"IC", "ICELAND"},
-                                                 {"JA", "JAPAN"},
-                                                 {"PR", "PUERTO RICO"},
-                                                 {"PN", "PANAMA"},
-                                                 {"RK", "REP. OF KOREA"},
-                                                 {"SI", "SICILY"},
-                                                 {"SP", "SPAIN"}}};
+constexpr auto Locations = std::to_array<Location>({{"OA", "OKINAWA"},
+                                                    {"RP", "REP. OF PHILIPPINES"},
+                                                    {"AA", "AFLOAT ATLANTIC"},
+                                                    {"AP", "AFLOAT PACIFIC"},
+                                                    {"AT", "ANTARCTICA"},
+                                                    {"CU", "CUBA"},
+                                                    {"GU", "GUAM"},
+                                                    {"IC", "ICELAND"},
+                                                    {"JA", "JAPAN"},
+                                                    {"PR", "PUERTO RICO"},
+                                                    {"PN", "PANAMA"},
+                                                    {"RK", "REP. OF KOREA"},
+                                                    {"SI", "SICILY"},
+                                                    {"SP", "SPAIN"}});
 static_assert(Locations.size() == 14);
 
 constexpr long CodeLength = 2;

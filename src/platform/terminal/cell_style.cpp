@@ -7,7 +7,8 @@ namespace brevane {
 namespace {
 
 // curses numbers the eight basic colours red-first, the PC blue-first.
-constexpr std::array<int, 8> cursesColourOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr auto cursesColourOfPc = std::to_array({0, 4, 2, 6, 1, 5, 3, 7});
+static_assert(cursesColourOfPc.size() == 8, "one for each of the eight basic colours");
 
 // Light grey on black, the colour of an empty screen, is pair 0, the
 // terminal's default pair; the other foregrounds follow in the order

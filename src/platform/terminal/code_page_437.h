@@ -8,7 +8,7 @@ namespace brevane {
 // Codes 0-31 and 127 are the PC's glyphs, not control characters: the
 // screen holds them as pictures (code 17 is the arrow of frame style 5).
 // Code 0 shows as a blank, as it does on the PC.
-inline constexpr std::array<char32_t, 256> codePage437 = {
+inline constexpr auto codePage437 = std::to_array<char32_t>({
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, // 0-7
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C, // 8-15
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8, // 16-23
@@ -41,7 +41,7 @@ inline constexpr std::array<char32_t, 256> codePage437 = {
     0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229, // 232-239
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, // 240-247
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0, // 248-255
-};
+});
 static_assert(codePage437.size() == 256, "one code point for every code page 437 character");
 static_assert(codePage437[17] == U'\u25C4' && codePage437[205] == U'\u2550' &&
               codePage437[218] == U'\u250C' && codePage437['A'] == U'A');

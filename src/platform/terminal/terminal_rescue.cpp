@@ -10,8 +10,8 @@ namespace brevane {
 
 namespace {
 
-constexpr std::array<int, 8> rescuedSignals = {SIGTERM, SIGHUP,  SIGINT, SIGQUIT,
-                                               SIGSEGV, SIGABRT, SIGFPE, SIGBUS};
+constexpr auto rescuedSignals =
+    std::to_array({SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGFPE, SIGBUS});
 
 // Plain static storage: a signal handler may touch nothing else.
 char resetBytes[512];
