@@ -22,19 +22,12 @@ struct EditorFixture : MessageFixture {
 
     // The last screen at a wait for a key that showed the text.
     const ScreenImage* screenWith(const std::string& text) const {
-        const auto& images = headless.screensAtKeyWaits();
-        for (auto it = images.rbegin(); it != images.rend(); ++it)
-            for (int r = 1; r <= ScreenRows; ++r)
-                if (textRow(*it, r).find(text) != std::string::npos) return &*it;
-        return nullptr;
+        return lastScreenWith(headless.screensAtKeyWaits(), text);
     }
 
     // True when a pause (a warning or information) showed the text.
     bool showedDuringPause(const std::string& text) const {
-        for (const ScreenImage& image : headless.screensAtPauses())
-            for (int r = 1; r <= ScreenRows; ++r)
-                if (textRow(image, r).find(text) != std::string::npos) return true;
-        return false;
+        return lastScreenWith(headless.screensAtPauses(), text) != nullptr;
     }
 };
 

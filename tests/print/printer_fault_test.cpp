@@ -26,11 +26,8 @@ TEST(PrinterFault, WarningNamesTheDestination) {
         HeadlessUi screen;
         warnPrinterFault(test.destination, screen.ui.messages);
         ASSERT_EQ(screen.headless.screensAtPauses().size(), 1u);
-        bool shown = false;
-        for (int r = 1; r <= ScreenRows; ++r)
-            shown |= textRow(screen.headless.screensAtPauses().front(), r).find(test.text) !=
-                     std::string::npos;
-        EXPECT_TRUE(shown) << "whole warning on one row of the screen";
+        EXPECT_TRUE(screenHolds(screen.headless.screensAtPauses().front(), test.text))
+            << "whole warning on one row of the screen";
         EXPECT_EQ(screen.headless.tunes().size(), 1u);
     }
 }
