@@ -22,10 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* Configuration =
-    "\"NNN0XYZ\",\"JOHN OPERATOR\",\"1 MAIN ST\",\"\",\"SAN DIEGO\",\"CA\",\"92140\","
-    "\"555-1234\",\"PST\",1,\"\",\"REGION HQ\",\"LINE 2\",\"LINE "
-    "3\",\"\",7,7,79,31,47,30,112,1\r\n";
+// The standard MARSGRAM.DAT that the tests start from.
+constexpr const char* StandardConfiguration = BREVANE_STANDARD_CONFIGURATION;
 
 // One start-up; returns microseconds, or a negative value when the program
 // never waited for a key.
@@ -49,7 +47,8 @@ int main(int argc, char** argv) {
     const fs::path directory =
         fs::temp_directory_path() / ("brevane-bench-" + std::to_string(::getpid()));
     fs::create_directories(directory);
-    std::ofstream(directory / "MARSGRAM.DAT", std::ios::binary) << Configuration;
+    fs::copy_file(StandardConfiguration, directory / "MARSGRAM.DAT",
+                  fs::copy_options::overwrite_existing);
 
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {

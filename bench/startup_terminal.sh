@@ -31,8 +31,8 @@ SOCKET="$WORK/tmux.socket"
 tm() { tmux -S "$SOCKET" -f /dev/null "$@"; }
 trap 'tm kill-server >/dev/null 2>&1; rm -rf "$WORK"' EXIT
 
-printf '%s\r\n' '"NNN0XYZ","JOHN OPERATOR","1 MAIN ST","","SAN DIEGO","CA","92140","555-1234","PST",1,"","REGION HQ","LINE 2","LINE 3","",7,7,79,31,47,30,112,1' \
-    >"$WORK/MARSGRAM.DAT"
+# The standard MARSGRAM.DAT that the tests start from.
+cp "$(dirname "$0")/../tests/support/MARSGRAM.DAT" "$WORK/MARSGRAM.DAT"
 # The start time is taken by the process that then becomes brevane.
 cat >"$WORK/start" <<EOF
 #!/usr/bin/env bash
