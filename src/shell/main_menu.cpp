@@ -57,6 +57,7 @@ void MainMenu::fileSubmenu() {
     if (state_.escapePressed == 1) return;
     fileMenuChoice_ = state_.menuChoice;
     if (fileMenuChoice_ == RecallItem) recallSaved();
+    if (fileMenuChoice_ == TrafficRunItem) loadFromTraffic();
     // Recall, the traffic run and the special print menu come back here
     // with nothing pending.
     state_.runMode = run_mode::None;
@@ -69,6 +70,19 @@ void MainMenu::recallSaved() {
     state_.runMode = run_mode::Recall;
     saved_.run();
     if (state_.inputValid == 0 || state_.escapePressed == 1) return;
+    reviewLoop_.run();
+}
+
+// A message taken from a traffic file gets its time of receipt by the
+// station's rule and then goes through the review loop like a typed one.
+void MainMenu::loadFromTraffic() {
+    traffic_.marsgram.timeOfReceipt.clear();
+    traffic_.fileRun.run();
+    if (state_.inputValid != 1 || state_.escapePressed == 1) return;
+    std::string tor = traffic_.timeOfReceipt.computeTimeOfReceipt(traffic_.config.torMode);
+    if (state_.inputValid != 1) return;
+    traffic_.marsgram.timeOfReceipt = tor;
+    state_.runMode = run_mode::Reviewing;
     reviewLoop_.run();
 }
 

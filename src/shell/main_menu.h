@@ -1,8 +1,11 @@
 #pragma once
+#include "configuration/configuration.h"
 #include "keyboard_run.h"
+#include "message/time_of_receipt.h"
 #include "review_loop.h"
 #include "saved/saved_marsgrams.h"
 #include "screen/ui.h"
+#include "traffic/file_run.h"
 
 namespace brevane {
 
@@ -10,10 +13,18 @@ namespace brevane {
 // until the operator chooses Exit.
 class MainMenu {
   public:
+    // The traffic run's pieces: the run, the record and the time of receipt it gets.
+    struct TrafficRun {
+        FileRun& fileRun;
+        Marsgram& marsgram;
+        TimeOfReceipt& timeOfReceipt;
+        const Configuration& config;
+    };
+
     MainMenu(Ui& ui, SharedState& state, KeyboardRun& keyboardRun, SavedMarsgrams& saved,
-             ReviewLoop& reviewLoop)
-        : ui_(ui), state_(state), keyboardRun_(keyboardRun), saved_(saved),
-          reviewLoop_(reviewLoop) {}
+             ReviewLoop& reviewLoop, TrafficRun traffic)
+        : ui_(ui), state_(state), keyboardRun_(keyboardRun), saved_(saved), reviewLoop_(reviewLoop),
+          traffic_(traffic) {}
 
     // Returns when the operator chooses Exit, with the screen cleared.
     void loop();
@@ -23,6 +34,7 @@ class MainMenu {
   private:
     void fileSubmenu();
     void recallSaved();
+    void loadFromTraffic();
     void exitProgram();
 
     Ui& ui_;
@@ -30,6 +42,7 @@ class MainMenu {
     KeyboardRun& keyboardRun_;
     SavedMarsgrams& saved_;
     ReviewLoop& reviewLoop_;
+    TrafficRun traffic_;
     // Item last chosen in the file submenu (0: none yet).
     int fileMenuChoice_ = 0;
 };

@@ -15,8 +15,9 @@ Program::Parts::Parts(Platform p, std::filesystem::path directory)
       finishing(state, marsgram, textWindow, editor),
       reviewLoop(ui, state, marsgram, fieldSteps, finishing),
       keyboardRun(ui, state, marsgram, textWindow, fieldSteps, reviewLoop, finishing),
-      startUp(ui, state, config, dataDirectory),
-      mainMenu(ui, state, keyboardRun, saved, reviewLoop) {}
+      startUp(ui, state, config, dataDirectory), fileRun(ui, state, marsgram, dataDirectory),
+      mainMenu(ui, state, keyboardRun, saved, reviewLoop,
+               {fileRun, marsgram, timeOfReceipt, config}) {}
 
 Program::Program(Platform platform, std::filesystem::path dataDirectory)
     : parts_(std::make_unique<Parts>(platform, std::move(dataDirectory))) {}

@@ -3,8 +3,8 @@
 
 #include "configuration/configuration.h"
 #include "editor/text_editor.h"
-#include "finishing_sequence.h"
 #include "field_steps.h"
+#include "finishing_sequence.h"
 #include "function_keys.h"
 #include "keyboard_run.h"
 #include "main_menu.h"
@@ -19,6 +19,7 @@
 #include "screen/shared_state.h"
 #include "screen/ui.h"
 #include "start_up.h"
+#include "traffic/file_run.h"
 
 namespace brevane {
 
@@ -46,6 +47,7 @@ struct Program::Parts {
     ReviewLoop reviewLoop;
     KeyboardRun keyboardRun;
     StartUp startUp;
+    FileRun fileRun;
     MainMenu mainMenu;
 };
 

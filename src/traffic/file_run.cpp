@@ -1,0 +1,207 @@
+#include "file_run.h"
+
+#include "files/file_errors.h"
+#include "files/text_file.h"
+#include "message/date_time_group.h"
+#include "message/message_info.h"
+#include "nmat_one_format.h"
+#include "screen/file_error_report.h"
+#include "text/text_positions.h"
+
+namespace brevane {
+
+namespace {
+constexpr int FileNameLength = 30;
+constexpr int NumberLength = 7;
+constexpr int DtgLength = 14;
+constexpr long PrefixLength = 4;
+constexpr long ShortNumber = 3;
+constexpr int Yes = 1;
+} // namespace
+
+void FileRun::run() {
+    findMessage();
+    finish();
+}
+
+// Until a message is accepted or the operator leaves with Esc.
+void FileRun::findMessage() {
+    for (;;) {
+        if (trafficFileName_.empty()) {
+            file_.close();
+            if (!askFileName()) return;
+        }
+        if (!openFile()) continue;
+        for (bool reopen = false; !reopen;) {
+            const int choice = searchMenu();
+            if (state_.escapePressed) return;
+            Request request;
+            if (choice == search_choice::NewFile) {
+                file_.close();
+                if (!askFileName()) return;
+                break;
+            }
+            if (choice == search_choice::MessageNumber) {
+                if (!askNumber(request)) return;
+            } else {
+                bool good = false;
+                if (!askDtg(request, good)) return;
+                if (!good) continue;
+            }
+            switch (search(request)) {
+            case Search::Accepted:
+            case Search::Escaped:
+                return;
+            case Search::NotFound:
+                reopen = true; // the next request is searched from the top
+                break;
+            }
+        }
+    }
+}
+
+// An empty answer asks again.
+bool FileRun::askFileName() {
+    do {
+        state_.windowLines[1] = "Enter the name of the MARSgram disk file";
+        ui_.input.askText(FileNameLength);
+        if (state_.escapePressed) return false;
+        trafficFileName_ = state_.inputLine;
+    } while (trafficFileName_.empty());
+    return true;
+}
+
+bool FileRun::openFile() {
+    state_.currentFileName = trafficFileName_;
+    const int error = file_.open(files::resolveName(dataDirectory_, trafficFileName_));
+    if (error == files::NoError) return true;
+    reportFileError(error, state_, ui_.messages);
+    trafficFileName_.clear();
+    return false;
+}
+
+int FileRun::searchMenu() {
+    state_.menuTitle = "[ Search for ]";
+    state_.windowLines[1] = "Message Number";
+    state_.windowLines[2] = "Date-Time Group";
+    state_.windowLines[3] = "Select new MARSGRAM disk file";
+    state_.windowLineCount = 3;
+    state_.menuChoice =
+        lastSearchChoice_ == search_choice::None ? search_choice::MessageNumber : lastSearchChoice_;
+    ui_.menus.pickFromMenu();
+    if (state_.escapePressed) return search_choice::None;
+    lastSearchChoice_ = state_.menuChoice;
+    return lastSearchChoice_;
+}
+
+bool FileRun::ask(const std::string& question, const std::string& last, int maximumLength) {
+    state_.windowLines[1] = last.empty() ? question : question + " (<CR> for " + last + ")";
+    ui_.input.askText(maximumLength);
+    return !state_.escapePressed;
+}
+
+// A short number is completed with the prefix of the station's numbers,
+// once that is known: '34' becomes the prefix and '034'.
+bool FileRun::askNumber(Request& request) {
+    if (!ask("Enter Message Number as it appears on the MARSgram", lastMessageNumber_,
+             NumberLength))
+        return false;
+    std::string number = state_.inputLine;
+    const long length = static_cast<long>(number.size());
+    if (length >= 1 && length <= ShortNumber && !messageNumberPrefix_.empty())
+        number = messageNumberPrefix_ + text::repeat('0', ShortNumber - length) + number;
+    if (number.empty()) number = lastMessageNumber_;
+    lastMessageNumber_ = number;
+    lastSearchDtg_.clear();
+    // A DE line holds the number in characters 4-10; a shorter one must end the line.
+    request = {number, "DE " + number, static_cast<long>(number.size()) < NumberLength, true};
+    return true;
+}
+
+bool FileRun::askDtg(Request& request, bool& good) {
+    if (!ask("Enter Date-Time Group", lastSearchDtg_, DtgLength)) return false;
+    std::string dtg = state_.inputLine.empty() ? lastSearchDtg_ : state_.inputLine;
+    checkDateTimeGroup(dtg, state_, ui_.messages);
+    good = state_.inputValid == 1;
+    if (!good) return true;
+    lastSearchDtg_ = dtg;
+    lastMessageNumber_.clear();
+    request = {dtg, "R " + dtg, false, false};
+    return true;
+}
+
+void FileRun::emptyRecord() {
+    for (std::string* field :
+         {&m_.dateTimeGroup, &m_.stationOfOrigin, &m_.placeOfOrigin, &m_.sender, &m_.addresseeName,
+          &m_.addressLine1, &m_.addressLine2, &m_.city, &m_.zip, &m_.phone})
+        field->clear();
+    m_.clearText();
+}
+
+void FileRun::showWarnings(const Warnings& warnings) {
+    for (const std::string& warning : warnings)
+        ui_.messages.warn(warning);
+}
+
+FileRun::Search FileRun::search(const Request& request) {
+    ui_.messages.clearArea();
+    state_.inputValid = 1;
+    emptyRecord();
+    TrafficStream& lines = file_.stream();
+    std::string line;
+    for (;;) {
+        if (!lines.findLine(request.key, request.wholeLine, line)) break;
+        Search result = Search::NotFound;
+        if (confirm(request, line, result)) return result;
+    }
+    file_.close();
+    if (lines.failed()) {
+        // The file could be opened but not read to its end.
+        reportFileError(files::DeviceError, state_, ui_.messages);
+        return Search::NotFound;
+    }
+    ui_.messages.warn("Requested MARSgram \"" + request.text + "\" not found");
+    return Search::NotFound;
+}
+
+// The header of the message at line is read and shown; true when the
+// operator accepted it (its text is then read) or left with Esc, false
+// when the search is to go on.
+bool FileRun::confirm(const Request& request, const std::string& line, Search& result) {
+    if (request.byNumber && messageNumberPrefix_.empty())
+        messageNumberPrefix_ = text::mid(line, 4, PrefixLength);
+    if (!request.byNumber) m_.dateTimeGroup = request.text;
+    TrafficStream& lines = file_.stream();
+    HeaderOutcome header = parseMessageHeader(lines, line, request.byNumber, m_);
+    showWarnings(header.warnings);
+    if (header.readFailed) {
+        ui_.messages.warn("Error reading DTG or Message Number; continuing... ");
+        state_.inputValid = 0;
+        emptyRecord();
+        return false;
+    }
+    showMessageInfo(m_, state_, ui_);
+    ui_.input.askYesNo("Is this the correct MARSgram?");
+    if (state_.escapePressed) {
+        result = Search::Escaped;
+        return true;
+    }
+    state_.inputValid = 1;
+    if (state_.yesNoAnswer != Yes) {
+        emptyRecord();
+        return false;
+    }
+    // Without UNCLAS the operator types the text later.
+    if (header.textFollows) showWarnings(readMessageText(lines, m_));
+    state_.inputValid = 1;
+    result = Search::Accepted;
+    return true;
+}
+
+void FileRun::finish() {
+    file_.close();
+    if (text::instr(m_.line(1), "NMAT ONE") > 0) formatNmatOneText(m_, ui_.messages);
+    ui_.messages.clearArea();
+}
+
+} // namespace brevane

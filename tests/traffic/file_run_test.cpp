@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "support/program_run.h"
+
+namespace brevane::testing {
+namespace {
+
+// A traffic run of four messages as a station stores it: routing lines
+// around each message, CR LF line ends, two copies of one number.
+const std::string Traffic = "ZCZC AB123\r\n"
+                            "DE ABCD034\r\n"
+                            "R 221430Z DEC 26\r\n"
+                            "FM SGT JOHN Q DOE FORT BRAGG NC/AAA1BBB\r\n"
+                            "TO M/M JOHN DOE\r\n"
+                            "12 ELM ST\r\n"
+                            "SPRINGFIELD IL 62701\r\n"
+                            "217-555-1234\r\n"
+                            "BT\r\n"
+                            "UNCLAS\r\n"
+                            "HELLO \"MOM\" ALL IS WELL\r\n"
+                            "\r\n"
+                            "LOVE JOHN\r\n"
+                            "BT\r\n"
+                            "NNNN\r\n"
+                            "ZCZC AB124\r\n"
+                            "DE ABCD034\r\n"
+                            "R 230900Z DEC 26\r\n"
+                            "FM JOHN DOE CAMP LEJEUNE NC/AAA1BBB\r\n"
+                            "TO MARY DOE\r\n"
+                            "12 ELM ST\r\n"
+                            "SPRINGFIELD IL 62701\r\n"
+                            "UNKNOWN\r\n"
+                            "UNCLAS\r\n"
+                            "SECOND COPY\r\n"
+                            "NNNN\r\n"
+                            "ZCZC AB125\r\n"
+                            "DE ABCD035\r\n"
+                            "R 231000Z DEC 26\r\n"
+                            "FM PVT JOE SMITH SAN DIEGO CA/NNN0MSD\r\n"
+                            "TO JANE SMITH\r\n"
+                            "4 OAK AVE\r\n"
+                            "DENVER CO 80202-1234\r\n"
+                            "303-555-0101\r\n"
+                            "UNCLAS\r\n"
+                            "NMAT ONE PVT JOE SMITH 123-45-6789\r\n"
+                            "PLT 1234 A CO 1 RTBN MCRD SAN DIEGO CA 92140-5121\r\n"
+                            "BT\r\n"
+                            "ZCZC AB126\r\n"
+                            "DE ABCD036\r\n"
+                            "R 240800Z DEC 26\r\n"
+                            "FM JOHN DOE NORFOLK\r\n"
+                            "TO MARY DOE\r\n"
+                            "12 ELM ST\r\n"
+                            "SAN DIEGO CALIF 92140\r\n"
+                            "619-555-1234\r\n"
+                            "UNCLAS\r\n"
+                            "TEXT\r\n"
+                            "NNNN"; // the last line has no line end
+
+const std::string ToFileRun = "<Down><Down><Enter>" // Run MARSgrams from a FILE
+                              "<Enter>";            // Load MARSgram from saved traffic run
+const std::string ReviewQuestion = "Enter number of item to change, 0 or <CR> if all correct.";
+
+struct TrafficRun : ProgramRun {
+    TrafficRun() { directory().write("traffic.txt", Traffic); }
+
+    // Whether the text stood on the screen during one of the display pauses.
+    bool warned(const std::string& text) {
+        return lastScreenWith(platform().screensAtPauses(), text) != nullptr;
+    }
+    bool reviewing() { return sawText(ReviewQuestion) && state().runMode == run_mode::Reviewing; }
+};
+
+TEST(FileRun, FindsByNumberAndReadsTheTextIntoTheReviewLoop) {
+    TrafficRun run;
+    run.run(ToFileRun + "TRAFFIC.TXT<Enter>" // the file differs in letter case
+                        "<Enter>ABCD034<Enter>Y");
+    const Marsgram& m = run.marsgram();
+    EXPECT_EQ(m.dateTimeGroup, "221430Z DEC 26");
+    EXPECT_EQ(m.sender, "SGT JOHN Q DOE ");
+    EXPECT_EQ(m.placeOfOrigin, "FORT BRAGG NC");
+    EXPECT_EQ(m.stationOfOrigin, "AAA1BBB");
+    EXPECT_EQ(m.addresseeName, "MR. & MRS. JOHN DOE");
+    EXPECT_EQ(m.city, "SPRINGFIELD");
+    EXPECT_EQ(m.zip, "62701");
+    EXPECT_EQ(m.phone, "217-555-1234");
+    EXPECT_EQ(m.line(1), "HELLO 'MOM' ALL IS WELL");
+    EXPECT_EQ(m.line(2), "LOVE JOHN");
+    EXPECT_EQ(m.line(3), "");
+    EXPECT_EQ(m.timeOfReceipt, "1430 22 DEC 26 PST");
+    EXPECT_EQ(run.parts().fileRun.messageNumberPrefix(), "ABCD");
+    EXPECT_TRUE(run.sawText("Is this the correct MARSgram?"));
+    EXPECT_TRUE(run.sawText("(4) Origin: FORT BRAGG NC"));
+    EXPECT_TRUE(run.reviewing());
+    EXPECT_EQ(run.platform().tunes().size(), 0u);
+}
+
+TEST(FileRun, NoFindsTheNextCopyThenNotFoundRewinds) {
+    TrafficRun run;
+    run.run(ToFileRun + "TRAFFIC.TXT<Enter><Enter>ABCD034<Enter>N" // the first copy
+                        "N"                                        // the second copy
+                        "<Enter><Enter>");                         // the same number again
+    EXPECT_TRUE(run.sawText("(3) Sender:  JOHN DOE"));
+    EXPECT_TRUE(run.warned("Requested MARSgram \"ABCD034\" not found"));
+    // Searched again from the top, with the last number offered.
+    EXPECT_TRUE(
+        run.sawText("Enter Message Number as it appears on the MARSgram (<CR> for ABCD034)"));
+    EXPECT_EQ(run.marsgram().sender, "SGT JOHN Q DOE ");
+}
+
+TEST(FileRun, ShortNumberGetsThePrefixOnceOneWasFound) {
+    TrafficRun run;
+    run.run(ToFileRun +
+            "TRAFFIC.TXT<Enter>"
+            "<Enter>34<Enter>"        // no prefix yet: '34' as typed
+            "<Enter>ABCD034<Enter>NN" // learns ABCD
+            "<Esc>"
+            "<Enter><Enter>" // both menus open on the file run again; the file is remembered
+            "<Enter>35<Enter>Y");
+    EXPECT_TRUE(run.warned("Requested MARSgram \"34\" not found"));
+    EXPECT_EQ(run.marsgram().dateTimeGroup, "231000Z DEC 26");
+    // The received NMAT ONE text is rewritten as the arrival notice.
+    const Marsgram& m = run.marsgram();
+    EXPECT_EQ(m.line(1), "ARRIVED SAFELY MARINE CORPS RECRUIT DEPOT SAN DIEGO, CA.");
+    EXPECT_EQ(m.line(3), "PVT JOE SMITH 123-45-6789");
+    EXPECT_EQ(m.line(4), "PLT 1234 A CO 1 RTBN MCRD ");
+    EXPECT_EQ(m.line(5), "SAN DIEGO CA 92140-5121");
+    EXPECT_EQ(m.line(7), "PLEASE REPLY VIA MILITARY AFFILIATE RADIO SERVICE");
+    EXPECT_EQ(m.zip, "80202-1234");
+    EXPECT_TRUE(run.reviewing());
+}
+
+TEST(FileRun, SearchesByDateTimeGroupAfterABadOne) {
+    TrafficRun run;
+    run.run(ToFileRun + "TRAFFIC.TXT<Enter>"
+                        "<Down><Enter>321000Z DEC 26<Enter>" // bad: the search menu again
+                        "<Enter>230900Z DEC 26<Enter>Y");    // Date-Time Group is highlighted
+    EXPECT_TRUE(run.warned("Bad DATE-TIME GROUP!"));
+    EXPECT_EQ(run.marsgram().dateTimeGroup, "230900Z DEC 26");
+    EXPECT_EQ(run.marsgram().line(1), "SECOND COPY");
+    EXPECT_EQ(run.marsgram().phone, "UNKNOWN");
+    EXPECT_TRUE(run.reviewing());
+}
+
+TEST(FileRun, ShowsEachHeaderWarningAndGoesOn) {
+    TrafficRun run;
+    run.run(ToFileRun + "TRAFFIC.TXT<Enter><Enter>ABCD036<Enter>Y");
+    // NNNN, the file's last line without a line end, still ends the text.
+    EXPECT_FALSE(run.warned("Traffic file ends before BT or NNNN.  Edit manually."));
+    for (const char* warning : {"No Originating Station found in FROM LINE", "Unable to find CITY!",
+                                "Unable to find PHONE NUMBER!"})
+        EXPECT_TRUE(run.warned(warning)) << warning;
+    EXPECT_EQ(run.marsgram().zip, "92140");
+    EXPECT_EQ(run.marsgram().line(1), "TEXT");
+    EXPECT_TRUE(run.reviewing());
+}
+
+TEST(FileRun, AMissingFileIsReportedAndTheNameAskedAgain) {
+    TrafficRun run;
+    run.run(ToFileRun + "NOFILE.TXT<Enter>"
+                        "NODIR/X.TXT<Enter>"
+                        "TRAFFIC.TXT<Enter><Enter>ABCD034<Enter>Y");
+    EXPECT_TRUE(run.warned("File NOFILE.TXT not found!"));
+    EXPECT_TRUE(run.warned("Path to NODIR/X.TXTnot found.  Check path name."));
+    EXPECT_EQ(run.parts().fileRun.trafficFileName(), "TRAFFIC.TXT");
+    EXPECT_TRUE(run.reviewing());
+}
+
+TEST(FileRun, EscAtTheSearchMenuGoesBackToTheMainMenu) {
+    TrafficRun run;
+    run.run(ToFileRun + "TRAFFIC.TXT<Enter><Esc>");
+    EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+    EXPECT_EQ(run.state().runMode, run_mode::None);
+    EXPECT_EQ(run.state().escapePressed, 0);
+}
+
+} // namespace
+} // namespace brevane::testing
