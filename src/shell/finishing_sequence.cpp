@@ -4,13 +4,28 @@
 
 namespace brevane {
 
+bool FinishingSequence::textNeedsEditor() const {
+    return state_.inputValid == 0 || state_.runMode == run_mode::PreparedDeletion ||
+           state_.runMode == run_mode::PreparedInsertion;
+}
+
 void FinishingSequence::run() {
-    // An NMAT ONE text is rebuilt on every pass, so edits made to it do not
-    // survive a return to the editor.
-    if (state_.marsgramKind == marsgram_kind::NmatOne) buildNmatOneText(marsgram_);
-    editor_.runEditor();
-    // Esc in the editor: back to the main menu, the record as it stands.
-    if (state_.escapePressed == 1) return;
+    do {
+        // An NMAT ONE text is rebuilt on every pass the operator sees, so
+        // edits made to it do not survive a return to the editor. The passes
+        // that carry out a prepared deletion or insertion keep the text they
+        // work on: rebuilt between them, a reference in the record's fields
+        // would be found and replaced again without end.
+        bool prepared = state_.runMode == run_mode::PreparedDeletion ||
+                        state_.runMode == run_mode::PreparedInsertion;
+        if (state_.marsgramKind == marsgram_kind::NmatOne && !prepared) buildNmatOneText(marsgram_);
+        editor_.runEditor();
+        // Esc in the editor or at the summary: back to the main menu, the
+        // record as it stands.
+        if (state_.escapePressed == 1) return;
+        numberedTexts_.expandNumberedTexts();
+        if (state_.escapePressed == 1) return;
+    } while (textNeedsEditor());
     textWindow_.showTextWindow();
     // The print menu follows the text window here.
     state_.runMode = run_mode::None;

@@ -10,6 +10,7 @@
 #include "main_menu.h"
 #include "message/text_window.h"
 #include "message/time_of_receipt.h"
+#include "numbered/numbered_texts.h"
 #include "print/printer_channel.h"
 #include "print/printer_definition.h"
 #include "program.h"
@@ -40,6 +41,7 @@ struct Program::Parts {
     TimeOfReceipt timeOfReceipt;
     TextWindow textWindow;
     TextEditor editor;
+    NumberedTexts numberedTexts;
     FunctionKeys functionKeys;
     FieldSteps fieldSteps;
     FinishingSequence finishing;
