@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "editor/text_lines.h"
+#include "support/program_run.h"
+
+namespace brevane::testing {
+namespace {
+
+// A TEXT MARSgram typed from the main menu up to its text.
+std::string typedMarsgram(const std::string& text) {
+    return "<Enter>"                  // Run TEXT MARSgrams from KEYBOARD
+           "221430Z DEC 26<Enter>"    // DTG
+           "SGT JOHN DOE<Enter>"      // SENDER
+           "FORT LEONARD WOOD<Enter>" // LOCATION OF ORIGIN
+           "ABC BOSTON<Enter>"        // SUFFIX
+           "MARY DOE<Enter>12 ELM ST<Enter><Enter>SPRINGFIELD<Enter>"
+           "123456789<Enter>6195551234<Enter>" +
+           text + "<CtrlZ>";
+}
+
+const std::string AllCorrect = "0<Enter>";
+const std::string ExitEditor = "<Enter>";
+
+TEST(Finishing, ReplacesTwoReferencesAndSumsUp) {
+    ProgramRun run;
+    run.run(typedMarsgram("hello arl sixty four<Enter>nmat 2 bye") + AllCorrect + ExitEditor +
+            "<Enter>");
+    const ScreenImage* summary = run.lastWaitWith("successfully replaced");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(textRow(*summary, 17),
+              rowWith({{17, " 2  NMAT or ARL texts successfully replaced"}}));
+    EXPECT_EQ(textRow(*summary, 18),
+              rowWith({{10, " 1  places in the text are known to need additional editing"}}));
+    EXPECT_EQ(textRow(*summary, 2).substr(0, 35), " 1>  HELLO ARRIVED SAFELY AT ?????.");
+
+    EXPECT_EQ(linesOf(run.marsgram()),
+              tenLines({"HELLO ARRIVED SAFELY AT ?????.",
+                        "ARRIVED SAFELY NAVAL TRAINING CENTER, GREAT LAKES, IL.  BYE"}));
+    EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+    EXPECT_EQ(run.state().runMode, run_mode::None);
+}
+
+TEST(Finishing, UnknownReferenceGoesBackToEditor) {
+    ProgramRun run;
+    run.run(typedMarsgram("see arl 7") + AllCorrect + ExitEditor +
+            "<Enter>"                                      // Type <CR> to proceed
+            "<Down><Enter>1<Enter>2<Enter><Enter>3<Enter>" // delete ARL 7
+            + ExitEditor);
+    EXPECT_TRUE(run.sawText("Unknown text ARL 7 beginning at line  1 ."));
+    const ScreenImage* editing = run.lastWaitWith("Delete THRU what WORD?");
+    ASSERT_NE(editing, nullptr);
+    EXPECT_EQ(textRow(*editing, 22), rowWith({{5, "SEE ARL 7"}}));
+    EXPECT_EQ(linesOf(run.marsgram()), tenLines({"SEE"}));
+    EXPECT_FALSE(run.sawText("successfully replaced"));
+    EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+}
+
+TEST(Finishing, AnotherEditFromTheSummary) {
+    ProgramRun run;
+    run.run(typedMarsgram("arl 2") + AllCorrect + ExitEditor + "E" + ExitEditor);
+    EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+    // The editor opened once more after the summary.
+    const auto& screens = run.platform().screensAtKeyWaits();
+    ASSERT_GE(screens.size(), 2u);
+    EXPECT_TRUE(screenHolds(screens[screens.size() - 2], "[ Brevane Editor ]"));
+    EXPECT_EQ(run.marsgram().line(1), "COMING HOME AS SOON AS POSSIBLE.");
+}
+
+TEST(Finishing, EscInEditorKeepsTheRecord) {
+    for (const std::string& leave : {std::string("<Esc>"), ExitEditor + "<Esc>"}) {
+        SCOPED_TRACE(leave);
+        ProgramRun run;
+        run.run(typedMarsgram("arl 2") + AllCorrect + leave);
+        EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+        EXPECT_EQ(run.marsgram().addresseeName, "MARY DOE");
+        EXPECT_FALSE(run.marsgram().line(1).empty());
+    }
+}
+
+} // namespace
+} // namespace brevane::testing
