@@ -60,7 +60,9 @@ void FileRun::findMessage() {
     }
 }
 
-// An empty answer asks again.
+// The name is kept as typed, so a path with lower-case directories works;
+// the file itself is found whatever the letter case of its name. An empty
+// answer asks again.
 bool FileRun::askFileName() {
     do {
         state_.windowLines[1] = "Enter the name of the MARSgram disk file";
@@ -94,6 +96,7 @@ int FileRun::searchMenu() {
     return lastSearchChoice_;
 }
 
+// Requests are compared with the traffic, which is in capitals.
 bool FileRun::ask(const std::string& question, const std::string& last, int maximumLength) {
     state_.windowLines[1] = last.empty() ? question : question + " (<CR> for " + last + ")";
     ui_.input.askText(maximumLength);
@@ -106,7 +109,7 @@ bool FileRun::askNumber(Request& request) {
     if (!ask("Enter Message Number as it appears on the MARSgram", lastMessageNumber_,
              NumberLength))
         return false;
-    std::string number = state_.inputLine;
+    std::string number = text::upper(state_.inputLine);
     const long length = static_cast<long>(number.size());
     if (length >= 1 && length <= ShortNumber && !messageNumberPrefix_.empty())
         number = messageNumberPrefix_ + text::repeat('0', ShortNumber - length) + number;
@@ -120,7 +123,7 @@ bool FileRun::askNumber(Request& request) {
 
 bool FileRun::askDtg(Request& request, bool& good) {
     if (!ask("Enter Date-Time Group", lastSearchDtg_, DtgLength)) return false;
-    std::string dtg = state_.inputLine.empty() ? lastSearchDtg_ : state_.inputLine;
+    std::string dtg = state_.inputLine.empty() ? lastSearchDtg_ : text::upper(state_.inputLine);
     checkDateTimeGroup(dtg, state_, ui_.messages);
     good = state_.inputValid == 1;
     if (!good) return true;

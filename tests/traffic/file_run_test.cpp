@@ -73,8 +73,8 @@ struct TrafficRun : ProgramRun {
 
 TEST(FileRun, FindsByNumberAndReadsTheTextIntoTheReviewLoop) {
     TrafficRun run;
-    run.run(ToFileRun + "TRAFFIC.TXT<Enter>" // the file differs in letter case
-                        "<Enter>ABCD034<Enter>Y");
+    run.run(ToFileRun + "TRAFFIC.TXT<Enter>"       // the file differs in letter case
+                        "<Enter>abcd034<Enter>Y"); // the number in capitals
     const Marsgram& m = run.marsgram();
     EXPECT_EQ(m.dateTimeGroup, "221430Z DEC 26");
     EXPECT_EQ(m.sender, "SGT JOHN Q DOE ");
