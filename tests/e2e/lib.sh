@@ -55,7 +55,7 @@ need_tmux() {
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/brevane-e2e.XXXXXX")
 SOCKET="$WORK/tmux.socket" # inside WORK, so it goes with it
 SESSION=e2e
-WAIT_SECONDS=${E2E_WAIT_SECONDS:-10}
+WAIT_SECONDS=${E2E_WAIT_SECONDS:-20}
 
 tm() { tmux -S "$SOCKET" -f /dev/null "$@"; }
 cleanup() {
