@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "code_page_437.h"
+#include "line_drawing.h"
 #include "terminal_rescue.h"
+#include "terminal_type.h"
 
 namespace brevane {
 
@@ -20,9 +22,7 @@ namespace {
 
 constexpr int NeededColumns = 80;
 constexpr int NeededLines = 24;
-// Each part starts a line of its own where the terminal is wide enough.
-constexpr std::string_view SizeNotice[] = {"Brevane needs a terminal of at least 80 x 24;",
-                                           "please enlarge it."};
+constexpr int NoticeWidth = 40;
 
 bool terminalTooSmall() {
     return COLS < NeededColumns || LINES < NeededLines;
@@ -62,30 +62,41 @@ std::string resetSequence() {
     return bytes + leaveFullScreen;
 }
 
-// The notice, broken at blanks into lines no wider than the terminal.
-std::vector<std::string> wrapNotice(int width) {
-    std::vector<std::string> lines;
-    for (std::string_view rest : SizeNotice) {
-        lines.emplace_back();
-        while (!rest.empty()) {
-            const auto blank = rest.find(' ');
-            const std::string_view word = rest.substr(0, blank);
-            rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank + 1);
-            if (!lines.back().empty() &&
-                static_cast<int>(lines.back().size() + 1 + word.size()) > width)
-                lines.emplace_back();
-            if (!lines.back().empty()) lines.back() += ' ';
-            lines.back() += word;
-        }
+// The words of a text, broken at blanks into lines no wider than width.
+void wrapInto(std::vector<std::string>& lines, std::string_view rest, int width) {
+    lines.emplace_back();
+    while (!rest.empty()) {
+        const auto blank = rest.find(' ');
+        const std::string_view word = rest.substr(0, blank);
+        rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank + 1);
+        if (!lines.back().empty() &&
+            static_cast<int>(lines.back().size() + 1 + word.size()) > width)
+            lines.emplace_back();
+        if (!lines.back().empty()) lines.back() += ' ';
+        lines.back() += word;
     }
-    return lines;
+}
+
+std::string sizeText(int columns, int lines) {
+    return std::to_string(columns) + " x " + std::to_string(lines);
 }
 
 } // namespace
 
+std::vector<std::string> sizeNotice(int columns, int lines, int width) {
+    width = std::clamp(width, 1, NoticeWidth);
+    std::vector<std::string> notice;
+    wrapInto(notice, "Brevane needs a terminal of " + sizeText(NeededColumns, NeededLines) + ";",
+             width);
+    wrapInto(notice, "this one is " + sizeText(columns, lines) + ".", width);
+    wrapInto(notice, "Please enlarge it.", width);
+    return notice;
+}
+
 TerminalScreen::TerminalScreen() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-        throw std::runtime_error("Brevane must be started in a terminal.");
+        throw std::runtime_error("must be started in a terminal.");
+    checkTerminalType();
     std::setlocale(LC_ALL, "");
     saveShellState();
     // newterm rather than initscr: an unknown TERM becomes an error the
@@ -123,6 +134,12 @@ void TerminalScreen::restore() {
 
 void TerminalScreen::setUpColours() {
     mode_ = ColourMode::Monochrome;
+    chooseColourMode();
+    for (int attribute = 0; attribute < 256; ++attribute)
+        styles_[attribute] = styleOf(static_cast<std::uint8_t>(attribute), mode_);
+}
+
+void TerminalScreen::chooseColourMode() {
     if (noColourWanted() || !has_colors() || start_color() == ERR) return;
     if (COLORS >= 16 && COLOR_PAIRS >= pairCount(ColourMode::SixteenColours))
         mode_ = ColourMode::SixteenColours;
@@ -138,14 +155,26 @@ void TerminalScreen::setUpColours() {
     }
 }
 
-// Each code's Unicode form where the terminal can show it in one column,
-// otherwise its ASCII stand-in, so that a row never shifts.
+// Each code's Unicode form where the terminal can show it in one column;
+// outside UTF-8 the terminal's own line-drawing characters for lines,
+// corners and shades, and an ASCII stand-in for the rest, so that a row
+// never shifts.
 void TerminalScreen::setUpCharacters() {
     utf8_ = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
     for (int code = 0; code < 256; ++code) {
-        const auto wide = static_cast<wchar_t>(codePage437[code]);
-        const bool fits = utf8_ && wcwidth(wide) == 1;
-        shownAs_[code] = fits ? wide : static_cast<wchar_t>(asciiStandIn(code));
+        const char32_t unicode = codePage437[code];
+        const auto wide = static_cast<wchar_t>(unicode);
+        Glyph& glyph = glyphs_[code];
+        glyph = {static_cast<wchar_t>(asciiStandIn(static_cast<std::uint8_t>(code))), A_NORMAL};
+        if (utf8_) {
+            if (wcwidth(wide) == 1) glyph.character = wide;
+        } else if (const char letter = lineDrawingLetter(unicode); letter != 0) {
+            // acs_map holds the terminal's character for the letter, or a
+            // plain stand-in of its own where the terminal has no such set.
+            const chtype drawn = acs_map[static_cast<unsigned char>(letter)];
+            if ((drawn & A_CHARTEXT) != 0)
+                glyph = {static_cast<wchar_t>(drawn & A_CHARTEXT), drawn & A_ATTRIBUTES};
+        }
     }
 }
 
@@ -162,6 +191,7 @@ void TerminalScreen::followResize() {
         resize_term(size.ws_row, size.ws_col);
     // After a resize the terminal's contents are unknown: send every cell.
     clearok(curscr, TRUE);
+    shownValid_ = false;
     draw();
 }
 
@@ -179,33 +209,43 @@ void TerminalScreen::draw() {
         drawNotice();
     else if (haveImage_)
         drawImage();
-    else
-        werase(stdscr);
     wnoutrefresh(stdscr);
     doupdate();
 }
 
+// Only the cells that changed since the last show are handed to curses;
+// handing it all 2000 at every wait for a key was most of the program's
+// work at the terminal.
 void TerminalScreen::drawImage() {
-    // Outside the 80 x 25 cells a larger terminal stays blank.
-    werase(stdscr);
+    if (!shownValid_) werase(stdscr); // outside the 80 x 25 cells a larger terminal stays blank
     const int rows = std::min(ScreenRows, LINES);
     for (int row = 0; row < rows; ++row) {
+        const auto& cells = image_.cells[row];
+        auto& shownCells = shown_.cells[row];
+        if (shownValid_ && cells == shownCells) continue;
         for (int column = 0; column < ScreenColumns; ++column) {
-            const Cell& cell = image_.cells[row][column];
-            const CellStyle style = styleOf(cell.attribute, mode_);
-            attr_t attributes = A_NORMAL;
-            if (style.bold) attributes |= A_BOLD;
-            if (style.blink) attributes |= A_BLINK;
-            if (style.reverse) attributes |= A_REVERSE;
-            const wchar_t text[2] = {shownAs_[cell.character], L'\0'};
-            cchar_t shown;
-            setcchar(&shown, text, attributes, static_cast<short>(style.pair), nullptr);
-            // The bottom right cell reports an error, as the cursor cannot
-            // move past it, but it is drawn all the same.
-            mvwadd_wch(stdscr, row, column, &shown);
+            if (shownValid_ && cells[column] == shownCells[column]) continue;
+            drawCell(row, column, cells[column]);
+            shownCells[column] = cells[column];
         }
     }
+    shownValid_ = true;
     placeCursor(rows);
+}
+
+void TerminalScreen::drawCell(int row, int column, const Cell& cell) {
+    const CellStyle& style = styles_[cell.attribute];
+    const Glyph& glyph = glyphs_[cell.character];
+    attr_t attributes = static_cast<attr_t>(glyph.attributes);
+    if (style.bold) attributes |= A_BOLD;
+    if (style.blink) attributes |= A_BLINK;
+    if (style.reverse) attributes |= A_REVERSE;
+    const wchar_t text[2] = {glyph.character, L'\0'};
+    cchar_t shown;
+    setcchar(&shown, text, attributes, static_cast<short>(style.pair), nullptr);
+    // The bottom right cell reports an error, as the cursor cannot move
+    // past it, but it is drawn all the same.
+    mvwadd_wch(stdscr, row, column, &shown);
 }
 
 void TerminalScreen::placeCursor(int rowsShown) {
@@ -218,7 +258,8 @@ void TerminalScreen::placeCursor(int rowsShown) {
 
 void TerminalScreen::drawNotice() {
     werase(stdscr);
-    const std::vector<std::string> lines = wrapNotice(std::max(COLS, 1));
+    shownValid_ = false;
+    const std::vector<std::string> lines = sizeNotice(COLS, LINES, COLS);
     for (int line = 0; line < static_cast<int>(lines.size()) && line < LINES; ++line)
         mvwaddnstr(stdscr, line, 0, lines[line].c_str(), COLS);
     setCursorVisible(false);

@@ -1,15 +1,23 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "cell_style.h"
 #include "platform/interfaces.h"
 
 namespace brevane {
 
+// The lines of the notice shown while the terminal is smaller than the
+// program's screen, each at most 40 columns (or the given width when the
+// terminal is narrower still).
+std::vector<std::string> sizeNotice(int columns, int lines, int width);
+
 // The screen side of the real terminal: takes the terminal over with
 // curses, shows the program's cell screen on it and gives it back. Only
-// one may exist at a time, as there is only one terminal.
+// one may exist at a time, as there is only one terminal. Throws
+// std::runtime_error, before anything is written to the terminal, when
+// there is none or it cannot show the screen.
 class TerminalScreen : public Display {
   public:
     TerminalScreen();
@@ -20,31 +28,44 @@ class TerminalScreen : public Display {
     void show(const ScreenImage& image) override;
     // Takes the terminal's new size and draws the last image again.
     void followResize();
-    // True when the terminal's characters arrive and are shown as UTF-8.
-    bool utf8() const { return utf8_; }
     void ringBell();
     // True while the terminal is too small and shows the notice instead of
     // the program's screen.
     bool showingNotice() const;
+    // True when the terminal's characters arrive and are shown as UTF-8.
+    bool utf8() const { return utf8_; }
     // Gives the terminal back as the shell had it; safe to call twice.
     void restore();
 
   private:
+    // How a code page 437 code is handed to curses.
+    struct Glyph {
+        wchar_t character = L' ';
+        unsigned long attributes = 0; // A_ALTCHARSET for the line-drawing set
+    };
+
     void draw();
     void drawImage();
+    void drawCell(int row, int column, const Cell& cell);
     void drawNotice();
     void placeCursor(int rowsShown);
     void setCursorVisible(bool visible);
     void setUpColours();
+    void chooseColourMode();
     void setUpCharacters();
 
     ScreenImage image_;
     bool haveImage_ = false;
+    // The cells curses was last handed, so that only the changed ones are
+    // handed again; false when curses holds something else (the notice).
+    ScreenImage shown_;
+    bool shownValid_ = false;
     bool active_ = false;
     bool utf8_ = false;
     int cursorState_ = -1; // what curs_set was last given
     ColourMode mode_ = ColourMode::Monochrome;
-    std::array<wchar_t, 256> shownAs_{};
+    std::array<Glyph, 256> glyphs_{};
+    std::array<CellStyle, 256> styles_{};
 };
 
 } // namespace brevane
