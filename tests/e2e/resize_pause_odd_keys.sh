@@ -7,7 +7,7 @@ start_check
 keys P x y
 expect_keys "80 0" "120 0" "121 0"
 tm resize-window -t "$SESSION" -x 70 -y 20
-wait_for "needs a terminal of at least 80 x 24"
+wait_for "needs a terminal of 80 x 24;" "this one is 70 x 20."
 tm resize-window -t "$SESSION" -x 80 -y 24
 wait_for "Brevane terminal check"
 tm send-keys -t "$SESSION" -l $'\e[99~'

@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh"
 new_data_dir
 start_shell 60 20
 start_brevane
-wait_for "needs a terminal of at least 80 x 24" "please enlarge it."
+wait_for "needs a terminal of 80 x 24;" "this one is 60 x 20." "Please enlarge it."
 keys Down Down Down Down Enter # this would be Exit
 sleep 0.3                      # nothing to see: time for the program to read them
 tm resize-window -t "$SESSION" -x 80 -y 24

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "platform/terminal/code_page_437.h"
+#include "platform/terminal/line_drawing.h"
+#include "platform/terminal/terminal_screen.h"
+
+namespace brevane {
+namespace {
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "|";
+    return text;
+}
+
+TEST(SizeNotice, NamesBothSizesWithinTheWidth) {
+    const struct {
+        int columns, lines, width;
+        const char* expected;
+    } cases[] = {
+        {60, 20, 60,
+         "Brevane needs a terminal of 80 x 24;|this one is 60 x 20.|Please enlarge it.|"},
+        {132, 10, 132,
+         "Brevane needs a terminal of 80 x 24;|this one is 132 x 10.|Please enlarge it.|"},
+        {20, 5, 20, "Brevane needs a|terminal of 80 x 24;|this one is 20 x 5.|Please enlarge it.|"},
+    };
+    for (const auto& c : cases) {
+        const auto notice = sizeNotice(c.columns, c.lines, c.width);
+        EXPECT_EQ(joined(notice), c.expected) << c.columns << " x " << c.lines;
+        for (const std::string& line : notice)
+            EXPECT_LE(line.size(), std::min<std::size_t>(40, c.width)) << line;
+    }
+}
+
+// Outside UTF-8 the frames are drawn in the terminal's line-drawing set:
+// the corners, edges, tees and shades of the PC's frames become the
+// set's nearest forms, double lines single.
+TEST(LineDrawing, FramesAndShadesOfThePc) {
+    const struct {
+        int code;
+        char letter;
+    } cases[] = {{218, 'l'}, {191, 'k'}, {192, 'm'}, {217, 'j'}, {196, 'q'}, {179, 'x'}, {201, 'l'},
+                 {187, 'k'}, {200, 'm'}, {188, 'j'}, {205, 'q'}, {186, 'x'}, {195, 't'}, {180, 'u'},
+                 {194, 'w'}, {193, 'v'}, {197, 'n'}, {206, 'n'}, {176, 'a'}, {178, 'a'}, {219, '0'},
+                 {17, ','},  {16, '+'},  {'A', 0},   {130, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(lineDrawingLetter(codePage437[c.code]), c.letter) << "code " << c.code;
+}
+
+} // namespace
+} // namespace brevane
