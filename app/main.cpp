@@ -1,11 +1,38 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "command_line.h"
 #include "platform/terminal/terminal_platform.h"
 #include "shell/program.h"
 
-int main() {
+namespace {
+
+// The answers about the program itself are written before the terminal is
+// touched, so they work in a pipe and leave a terminal as it was.
+int answerCommandLine(const brevane::CommandLine& line) {
+    using Action = brevane::CommandLine::Action;
+    if (line.action == Action::ShowVersion) {
+        std::fputs(brevane::versionText().c_str(), stdout);
+        return 0;
+    }
+    if (line.action == Action::ShowHelp) {
+        std::fputs(brevane::usageText().c_str(), stdout);
+        return 0;
+    }
+    std::fprintf(stderr, "brevane: %s\n\n%s", line.problem.c_str(), brevane::usageText().c_str());
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const brevane::CommandLine line =
+        brevane::parseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (line.action != brevane::CommandLine::Action::Run) return answerCommandLine(line);
     try {
         brevane::TerminalPlatform terminal;
         brevane::Program program(terminal.platform(), std::filesystem::current_path());

@@ -1,5 +1,6 @@
 // The real program on a pseudo-terminal of its own: how it starts, refuses
 // and ends at the terminal.
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -38,6 +39,91 @@ TEST(ProgramOnPty, EndsWhenItsTerminalHangsUp) {
     ASSERT_TRUE(session.waitFor("Main Menu", 10s)) << session.output();
     session.closeTerminal();
     ASSERT_TRUE(session.waitForExit(5s)) << "the program went on running with no terminal";
+}
+
+struct Finished {
+    int status = -1;
+    std::string output;
+};
+
+// The program with these arguments and TERM on a terminal of its own,
+// run to its end.
+Finished runOnPty(std::vector<std::string> arguments, std::optional<std::string> term) {
+    testing::TempDirectory directory;
+    PtySession::Options options = programOptions(directory);
+    arguments.insert(arguments.begin(), BREVANE_PROGRAM);
+    options.arguments = arguments;
+    options.environment.emplace_back("TERM", term);
+    PtySession session(options);
+    const std::optional<int> status = session.waitForExit(5s);
+    if (!status || !WIFEXITED(*status)) return {};
+    return {WEXITSTATUS(*status), session.output()};
+}
+
+bool hasEscape(const std::string& output) {
+    return output.find('\x1b') != std::string::npos;
+}
+
+TEST(ProgramOnPty, VersionAndHelpLeaveTheTerminal) {
+    const Finished version = runOnPty({"--version"}, "xterm");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, "Brevane 2.3\r\n");
+    const Finished help = runOnPty({"--help"}, "xterm");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_FALSE(hasEscape(help.output));
+    for (const char* part : {"Usage: brevane", "MARSGRAM.DAT", "BREVANE_PRINTER", "Ctrl-Z"})
+        EXPECT_NE(help.output.find(part), std::string::npos) << part;
+}
+
+TEST(ProgramOnPty, TerminalsItCannotUseAreRefused) {
+    const struct {
+        std::optional<std::string> term;
+        const char* message;
+    } cases[] = {
+        {std::nullopt, "brevane: TERM is not set.\r\n"},
+        {"", "brevane: TERM is not set.\r\n"},
+        {"dumb", "brevane: the terminal type \"dumb\" cannot place the cursor"},
+        {"no-such-terminal", "brevane: cannot use the terminal type \"no-such-terminal\"."},
+    };
+    for (const auto& c : cases) {
+        const Finished run = runOnPty({}, c.term);
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_TRUE(run.output.starts_with(c.message)) << run.output;
+        EXPECT_FALSE(hasEscape(run.output)) << "the screen was taken over: " << c.message;
+    }
+}
+
+// Misuse goes to the error output with status 2; the answers to standard
+// output with status 0.
+TEST(CommandLine, StatusAndWhereTheTextGoes) {
+    const struct {
+        const char* arguments;
+        int status;
+        const char* out;
+        const char* error;
+    } cases[] = {
+        {"--version", 0, "Brevane 2.3\n", ""},
+        {"--help", 0, "Usage: brevane", ""},
+        {"--colour", 2, "", "brevane: unknown option \"--colour\"\n\nUsage: brevane"},
+        {"MARSGRAM.DAT", 2, "", "brevane: unexpected argument \"MARSGRAM.DAT\""},
+        {"--help extra", 2, "", "brevane: unexpected argument \"extra\""},
+    };
+    for (const auto& c : cases) {
+        testing::TempDirectory directory;
+        const std::string command = std::string(BREVANE_PROGRAM) + " " + c.arguments + " >" +
+                                    (directory.path() / "out").string() + " 2>" +
+                                    (directory.path() / "error").string() + " </dev/null";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.arguments;
+        EXPECT_TRUE(directory.read("out").starts_with(c.out)) << c.arguments;
+        EXPECT_TRUE(directory.read("error").starts_with(c.error)) << c.arguments;
+        if (*c.out == '\0') {
+            EXPECT_EQ(directory.read("out"), "") << c.arguments;
+        }
+        if (*c.error == '\0') {
+            EXPECT_EQ(directory.read("error"), "") << c.arguments;
+        }
+    }
 }
 
 } // namespace
