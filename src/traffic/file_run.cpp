@@ -83,6 +83,9 @@ bool FileRun::openFile() {
 }
 
 int FileRun::searchMenu() {
+    // The answer of the question before stays on its row until cleared.
+    ui_.messages.usePromptArea();
+    ui_.messages.clearArea();
     state_.menuTitle = "[ Search for ]";
     state_.windowLines[1] = "Message Number";
     state_.windowLines[2] = "Date-Time Group";
@@ -189,6 +192,7 @@ bool FileRun::confirm(const Request& request, const std::string& line, Search& r
         result = Search::Escaped;
         return true;
     }
+    ui_.messages.clearArea();
     state_.inputValid = 1;
     if (state_.yesNoAnswer != Yes) {
         emptyRecord();

@@ -169,6 +169,10 @@ TEST(FileRun, AMissingFileIsReportedAndTheNameAskedAgain) {
 TEST(FileRun, EscAtTheSearchMenuGoesBackToTheMainMenu) {
     TrafficRun run;
     run.run(ToFileRun + "TRAFFIC.TXT<Enter><Esc>");
+    // The menu opened on a cleared prompt area, without the typed name.
+    const ScreenImage* menu = run.lastWaitWith("[ Search for ]");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(screenHolds(*menu, "TRAFFIC.TXT"));
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
     EXPECT_EQ(run.state().runMode, run_mode::None);
     EXPECT_EQ(run.state().escapePressed, 0);
