@@ -11,14 +11,10 @@ bool FinishingSequence::textNeedsEditor() const {
 
 void FinishingSequence::run() {
     do {
-        // An NMAT ONE text is rebuilt on every pass the operator sees, so
-        // edits made to it do not survive a return to the editor. The passes
-        // that carry out a prepared deletion or insertion keep the text they
-        // work on: rebuilt between them, a reference in the record's fields
-        // would be found and replaced again without end.
-        bool prepared = state_.runMode == run_mode::PreparedDeletion ||
-                        state_.runMode == run_mode::PreparedInsertion;
-        if (state_.marsgramKind == marsgram_kind::NmatOne && !prepared) buildNmatOneText(marsgram_);
+        // An NMAT ONE text is rebuilt on every pass, so edits made to it do
+        // not survive a return to the editor. A replacement still lands: its
+        // insertion stores the work line prepared after the deletion.
+        if (state_.marsgramKind == marsgram_kind::NmatOne) buildNmatOneText(marsgram_);
         editor_.runEditor();
         // Esc in the editor or at the summary: back to the main menu, the
         // record as it stands.

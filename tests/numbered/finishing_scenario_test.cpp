@@ -77,5 +77,18 @@ TEST(Finishing, EscInEditorKeepsTheRecord) {
     }
 }
 
+TEST(Finishing, NmatOneReferenceReplacedOnce) {
+    // The NMAT ONE text is rebuilt on every pass; a reference in the
+    // sender's name is still replaced once, and the expansion ends.
+    ProgramRun run;
+    run.run("<Down><Enter>221430Z DEC 26<Enter>JOHN ARL 2<Enter>MR AND MRS DOE<Enter>"
+            "1 OAK AVE<Enter>APT 2<Enter>DENVER<Enter>80202<Enter>5551234<Enter>"
+            "123456789<Enter>2061<Enter>F<Enter>" +
+            AllCorrect + ExitEditor + "<Enter>");
+    EXPECT_TRUE(run.sawText(" 1  NMAT or ARL texts successfully replaced"));
+    EXPECT_EQ(run.marsgram().line(3).substr(0, 42), "PVT JOHN   COMING HOME AS SOON AS POSSIBLE");
+    EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+}
+
 } // namespace
 } // namespace brevane::testing
