@@ -160,8 +160,9 @@ FileRun::Search FileRun::search(const Request& request) {
         Search result = Search::NotFound;
         if (confirm(request, line, result)) return result;
     }
+    const bool unreadable = lines.failed();
     file_.close();
-    if (lines.failed()) {
+    if (unreadable) {
         // The file could be opened but not read to its end.
         reportFileError(files::DeviceError, state_, ui_.messages);
         return Search::NotFound;

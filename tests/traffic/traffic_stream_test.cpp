@@ -9,6 +9,8 @@
 namespace brevane {
 namespace {
 
+using namespace std::string_literals;
+
 // Bytes handed out a few at a time, so lines and keys straddle the reads.
 class ChunkedBytes : public ByteSource {
   public:
@@ -47,7 +49,7 @@ TEST(TrafficStream, SplitsLinesLikeTheFileLayer) {
         "DE ABCD034\r\nR 221430Z DEC 26\r\n",
         "LF ONLY\nAND A LAST LINE WITHOUT END",
         "\n\n\r\n\r\r\n",
-        std::string("NUL\0INSIDE\x01\x1a\x7f\xff\r\nTAB\tHERE\n", 28),
+        "NUL\0INSIDE\x01\x1a\x7f\xff\r\nTAB\tHERE\n"s,
         "CR ALONE\rSTAYS\nLAST CR\r",
         std::string(150, 'X') + "\r\n" + std::string(70, 'Y'),
     };
@@ -136,12 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"FirstLineOfTheFile", "DE X\nDE Y", "DE X", true, {"DE X"}, "DE Y"},
         FindCase{"LastLineWithoutEnd", "A\nDE X", "DE X", true, {"DE X"}, ""},
         FindCase{"LastLineCrIsNotAnEnd", "A\nDE X\r", "DE X", true, {}, ""},
-        FindCase{"NulBeforeTheMatch",
-                 std::string("A\0B\nDE X\0\nDE X\n", 15),
-                 "DE X",
-                 true,
-                 {"DE X"},
-                 ""},
+        FindCase{"NulBeforeTheMatch", "A\0B\nDE X\0\nDE X\n"s, "DE X", true, {"DE X"}, ""},
         FindCase{"NotThere", Traffic, "DE WXYZ999", false, {}, ""},
         FindCase{"EmptyFile", "", "DE ", true, {}, ""}));
 
