@@ -77,6 +77,26 @@ TEST(Finishing, EscInEditorKeepsTheRecord) {
     }
 }
 
+TEST(Finishing, EditorOperationsFromTheMenu) {
+    ProgramRun run;
+    run.run(typedMarsgram("one two<Enter>three four.") + AllCorrect +
+            "<Down><Down><Enter>X<Enter>1<Enter>1<Enter>"                    // insert X
+            "<Up><Up><Enter>1<Enter>3<Enter>1<Enter><Enter>2<Enter>2<Enter>" // move TWO
+            "<Up><Enter>1<Enter>2<Enter>" +                                  // resequence
+            ExitEditor);
+    for (const char* question :
+         {"Into what LINE should the new text be inserted?", "What is the last WORD to be moved?",
+          "To what LINE shall the text be moved?", "Resequence Text TO what line?"}) {
+        SCOPED_TRACE(question);
+        const ScreenImage* asked = run.lastWaitWith(question);
+        ASSERT_NE(asked, nullptr);
+        EXPECT_NE(textRow(*asked, 16).find(question), std::string::npos);
+        EXPECT_EQ(textAt(*asked, 19, 32, 14), "Enter Choice: ");
+    }
+    EXPECT_EQ(linesOf(run.marsgram()), tenLines({"ONE X THREE FOUR.  TWO"}));
+    EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+}
+
 TEST(Finishing, NmatOneReferenceReplacedOnce) {
     // The NMAT ONE text is rebuilt on every pass; a reference in the
     // sender's name is still replaced once, and the expansion ends.
