@@ -6,6 +6,10 @@
 // run. Prints the times, the ratios and the peak resident size; no targets.
 //
 //   brevane_traffic_bench [megabytes] [runs]
+//
+// Two modes of one step each, for timing the whole process from outside:
+//   brevane_traffic_bench --generate FILE [megabytes]   writes the file only
+//   brevane_traffic_bench --search FILE KEY             one search, exit 0 when found
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -138,6 +142,17 @@ double median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--generate" && argc > 2) {
+        generate(argv[2], (argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 300) << 20);
+        std::printf("number %s, date-time group %s\n", TargetNumber.c_str(), TargetDtg.c_str());
+        return 0;
+    }
+    if (mode == "--search" && argc > 3) {
+        bool found = false;
+        timeSearch(argv[2], argv[3], found);
+        return found ? 0 : 1;
+    }
     const std::uintmax_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 300;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
     const char* tmp = std::getenv("TMPDIR");

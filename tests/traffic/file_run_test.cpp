@@ -55,6 +55,16 @@ const std::string Traffic = "ZCZC AB123\r\n"
                             "619-555-1234\r\n"
                             "UNCLAS\r\n"
                             "TEXT\r\n"
+                            "NNNN\r\n"
+                            "DE ABCD037\r\n"
+                            "R 250800Z DEC 26\r\n"
+                            "FM JOHN DOE NORFOLK/X\r\n"
+                            "TO MARY DOE\r\n"
+                            "12 ELM ST\r\n"
+                            "AB CD 92140\r\n"
+                            "UNK\r\n"
+                            "ZNR\r\nZNR\r\nZNR\r\nZNR\r\nZNR\r\n" // ten lines, no UNCLAS
+                            "TEXT NOT READ\r\n"
                             "NNNN"; // the last line has no line end
 
 const std::string ToFileRun = "<Down><Down><Enter>" // Run MARSgrams from a FILE
@@ -152,6 +162,15 @@ TEST(FileRun, ShowsEachHeaderWarningAndGoesOn) {
         EXPECT_TRUE(run.warned(warning)) << warning;
     EXPECT_EQ(run.marsgram().zip, "92140");
     EXPECT_EQ(run.marsgram().line(1), "TEXT");
+    EXPECT_TRUE(run.reviewing());
+}
+
+TEST(FileRun, HeaderWithoutUnclasLeavesTheTextToTheOperator) {
+    TrafficRun run;
+    run.run(ToFileRun + "TRAFFIC.TXT<Enter><Enter>ABCD037<Enter>Y");
+    EXPECT_TRUE(run.warned("Unable to find UNCLAS in message; enter text manually!"));
+    EXPECT_EQ(run.marsgram().city, "AB");
+    EXPECT_EQ(run.marsgram().line(1), "");
     EXPECT_TRUE(run.reviewing());
 }
 
