@@ -81,7 +81,7 @@ struct TrafficRun : ProgramRun {
     bool reviewing() { return sawText(ReviewQuestion) && state().runMode == run_mode::Reviewing; }
 };
 
-TEST(FileRun, FindsByNumberAndReadsTheTextIntoTheReviewLoop) {
+TEST(FileRun, ByNumberIntoTheReviewLoop) {
     TrafficRun run;
     run.run(ToFileRun + "TRAFFIC.TXT<Enter>"       // the file differs in letter case
                         "<Enter>abcd034<Enter>Y"); // the number in capitals
@@ -105,7 +105,7 @@ TEST(FileRun, FindsByNumberAndReadsTheTextIntoTheReviewLoop) {
     EXPECT_EQ(run.platform().tunes().size(), 0u);
 }
 
-TEST(FileRun, NoFindsTheNextCopyThenNotFoundRewinds) {
+TEST(FileRun, NoFindsNextCopyThenRewinds) {
     TrafficRun run;
     run.run(ToFileRun + "TRAFFIC.TXT<Enter><Enter>ABCD034<Enter>N" // the first copy
                         "N"                                        // the second copy
@@ -118,7 +118,7 @@ TEST(FileRun, NoFindsTheNextCopyThenNotFoundRewinds) {
     EXPECT_EQ(run.marsgram().sender, "SGT JOHN Q DOE ");
 }
 
-TEST(FileRun, ShortNumberGetsThePrefixOnceOneWasFound) {
+TEST(FileRun, ShortNumberGetsThePrefix) {
     TrafficRun run;
     run.run(ToFileRun +
             "TRAFFIC.TXT<Enter>"
@@ -140,7 +140,7 @@ TEST(FileRun, ShortNumberGetsThePrefixOnceOneWasFound) {
     EXPECT_TRUE(run.reviewing());
 }
 
-TEST(FileRun, SearchesByDateTimeGroupAfterABadOne) {
+TEST(FileRun, ByDateTimeGroupAfterABadOne) {
     TrafficRun run;
     run.run(ToFileRun + "TRAFFIC.TXT<Enter>"
                         "<Down><Enter>321000Z DEC 26<Enter>" // bad: the search menu again
@@ -165,7 +165,7 @@ TEST(FileRun, ShowsEachHeaderWarningAndGoesOn) {
     EXPECT_TRUE(run.reviewing());
 }
 
-TEST(FileRun, HeaderWithoutUnclasLeavesTheTextToTheOperator) {
+TEST(FileRun, NoUnclasLeavesTheText) {
     TrafficRun run;
     run.run(ToFileRun + "TRAFFIC.TXT<Enter><Enter>ABCD037<Enter>Y");
     EXPECT_TRUE(run.warned("Unable to find UNCLAS in message; enter text manually!"));
@@ -174,7 +174,7 @@ TEST(FileRun, HeaderWithoutUnclasLeavesTheTextToTheOperator) {
     EXPECT_TRUE(run.reviewing());
 }
 
-TEST(FileRun, AMissingFileIsReportedAndTheNameAskedAgain) {
+TEST(FileRun, MissingFileAsksTheNameAgain) {
     TrafficRun run;
     run.run(ToFileRun + "NOFILE.TXT<Enter>"
                         "NODIR/X.TXT<Enter>"
@@ -185,7 +185,7 @@ TEST(FileRun, AMissingFileIsReportedAndTheNameAskedAgain) {
     EXPECT_TRUE(run.reviewing());
 }
 
-TEST(FileRun, EscAtTheSearchMenuGoesBackToTheMainMenu) {
+TEST(FileRun, EscAtSearchMenuGoesBack) {
     TrafficRun run;
     run.run(ToFileRun + "TRAFFIC.TXT<Enter><Esc>");
     // The menu opened on a cleared prompt area, without the typed name.

@@ -32,7 +32,7 @@ void PrintTo(const FromCase& c, std::ostream* os) {
 
 class FromLine : public ::testing::TestWithParam<FromCase> {};
 
-TEST_P(FromLine, SplitsNamePlaceAndStation) {
+TEST_P(FromLine, Splits) {
     const FromCase& c = GetParam();
     Marsgram m;
     Warnings warnings;
@@ -54,7 +54,7 @@ const std::string ManyWords = [] {
 }();
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FromLine,
+    P, FromLine,
     ::testing::Values(
         // The initial Q is word 3 of 7: the place begins two words later.
         FromCase{"FM SGT JOHN Q DOE FORT BRAGG NC/AAA1BBB", "SGT JOHN Q DOE ", "FORT BRAGG NC", "",
@@ -106,7 +106,7 @@ void PrintTo(const ToCase& c, std::ostream* os) {
 
 class ToBlock : public ::testing::TestWithParam<ToCase> {};
 
-TEST_P(ToBlock, FindsAddressCityZipAndPhone) {
+TEST_P(ToBlock, Address) {
     const ToCase& c = GetParam();
     HeaderLines header{};
     header[1] = "FM JOHN DOE CAMP LEJEUNE NC/AAA1BBB";
@@ -128,7 +128,7 @@ const std::string NoPhone = "[Unable to find PHONE NUMBER!]";
 const std::string NoCity = "[Unable to find CITY!]";
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ToBlock,
+    P, ToBlock,
     ::testing::Values(
         ToCase{{"TO M/M JOHN DOE", "12 ELM ST", "SAN DIEGO CA 92140", "619-555-1234", "UNCLAS"},
                "MR. & MRS. JOHN DOE",
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                "[Error processing MARSgram TO line.  Attempting to continue.]"}));
 
-TEST(CityLine, ZipAndZipPlusFourTakeTheirCharactersFromTheEnd) {
+TEST(CityLine, ZipOrZipPlusFourAtTheEnd) {
     struct Case {
         std::string line;
         bool city;
@@ -281,7 +281,7 @@ TEST(MessageHeader, ReadsARealHeaderUpToUnclas) {
     EXPECT_EQ(p.linesRead, 9u); // the text is left to read
 }
 
-TEST(MessageHeader, WarnsAndGoesOnWhereTheHeaderIsDamaged) {
+TEST(MessageHeader, DamagedHeadersWarn) {
     struct Case {
         const char* name;
         std::vector<std::string> lines;
@@ -348,7 +348,7 @@ TEST(MessageHeader, WarnsAndGoesOnWhereTheHeaderIsDamaged) {
     }
 }
 
-TEST(MessageHeader, DoubleQuoteBecomesApostrophe) {
+TEST(MessageHeader, QuoteBecomesApostrophe) {
     Parsed p = parse(
         {"DE X", "R 221430Z DEC 26", "FM JOHN \"JD\" DOE NORFOLK/B", "TO MARY \"M\"", "UNCLAS"});
     EXPECT_EQ(p.m.sender, "JOHN 'JD' DOE ");
@@ -369,7 +369,7 @@ class FailingSource : public LineSource {
     int goodLines_;
 };
 
-TEST(MessageHeader, ReadFailureInsideTheHeaderIsReported) {
+TEST(MessageHeader, ReadFailureIsReported) {
     for (int goodLines : {0, 1, 3}) {
         FailingSource source(goodLines);
         Marsgram m;
@@ -392,7 +392,7 @@ TextRead readText(std::vector<std::string> lines) {
     return r;
 }
 
-TEST(MessageText, ReadsUpToBtOrNnnnDroppingEmptyLines) {
+TEST(MessageText, UpToBtOrNnnn) {
     for (const char* end : {"BT", "NNNN"}) {
         TextRead r = readText({"HELLO \"MOM\"", "", "ALL IS WELL ", end, "NOT TEXT"});
         EXPECT_EQ(r.m.line(1), "HELLO 'MOM'") << end;
@@ -415,7 +415,7 @@ TEST(MessageText, SplitsALongLineOnce) {
     EXPECT_EQ(r.m.line(6), std::string(139, 'E')); // the rest is not split again
 }
 
-TEST(MessageText, TooLongOrUnendedTextKeepsTheLinesRead) {
+TEST(MessageText, TooLongOrUnendedKeepsLines) {
     std::vector<std::string> twelve;
     for (int i = 1; i <= 12; ++i)
         twelve.push_back("LINE " + std::to_string(i));

@@ -10,7 +10,7 @@ namespace {
 const std::string Arrived = "ARRIVED SAFELY MARINE CORPS RECRUIT DEPOT SAN DIEGO, CA.";
 const std::string Reply = "PLEASE REPLY VIA MILITARY AFFILIATE RADIO SERVICE";
 
-TEST(NmatOneFormat, RewritesTheTwoReceivedLines) {
+TEST(NmatOneFormat, RewritesReceivedLines) {
     struct Case {
         std::string line1, line2;
         std::string recruit, unit, address;
@@ -36,7 +36,7 @@ TEST(NmatOneFormat, RewritesTheTwoReceivedLines) {
     }
 }
 
-TEST(NmatOneFormat, LineWithoutSanWarnsAndKeepsTheText) {
+TEST(NmatOneFormat, NoSanKeepsTheText) {
     MessageFixture f;
     f.marsgram.line(1) = "NMAT ONE PVT JOHN DOE";
     f.marsgram.line(2) = "PLT 1234 A CO 1 RTBN MCRD";

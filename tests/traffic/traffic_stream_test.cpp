@@ -43,7 +43,7 @@ std::vector<std::string> allLines(TrafficStream& stream) {
     return lines;
 }
 
-TEST(TrafficStream, SplitsLinesLikeTheFileLayer) {
+TEST(TrafficStream, SplitsLikeTheFileLayer) {
     const std::string contents[] = {
         "",
         "DE ABCD034\r\nR 221430Z DEC 26\r\n",
@@ -63,7 +63,7 @@ TEST(TrafficStream, SplitsLinesLikeTheFileLayer) {
         }
 }
 
-TEST(TrafficStream, KeepsTheStartOfAVeryLongLine) {
+TEST(TrafficStream, KeepsStartOfLongLine) {
     const std::string content = std::string(10000, 'A') + "\r\nNEXT\n";
     ChunkedBytes bytes(content, 999);
     TrafficStream stream(bytes, 64);
@@ -88,7 +88,7 @@ void PrintTo(const FindCase& c, std::ostream* os) {
 
 class FindLine : public ::testing::TestWithParam<FindCase> {};
 
-TEST_P(FindLine, FindsEachLineThatBeginsWithTheKey) {
+TEST_P(FindLine, Finds) {
     const FindCase& c = GetParam();
     for (auto [bufferSize, chunk] : Shapes) {
         ChunkedBytes bytes(c.content, chunk);
@@ -119,7 +119,7 @@ const std::string Traffic = "ZCZC\r\n"
                             "DE ABCD\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FindLine,
+    P, FindLine,
     ::testing::Values(
         FindCase{"SevenCharacters",
                  Traffic,
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"NotThere", Traffic, "DE WXYZ999", false, {}, ""},
         FindCase{"EmptyFile", "", "DE ", true, {}, ""}));
 
-TEST(TrafficStream, FindsEveryMatchWhereverItLiesInTheBuffer) {
+TEST(TrafficStream, FindsMatchesAtAnyOffset) {
     // Lines of every length from 0 to 40, a match after each, so matches
     // fall on every offset of the buffer and of the reads.
     std::string content;
@@ -159,7 +159,7 @@ TEST(TrafficStream, FindsEveryMatchWhereverItLiesInTheBuffer) {
     }
 }
 
-TEST(TrafficStream, AFailedReadEndsTheSearchAndIsReported) {
+TEST(TrafficStream, FailedReadIsReported) {
     std::string content = "A\n" + std::string(200, 'B') + "\nDE X\n";
     ChunkedBytes bytes(content, 16, 100);
     TrafficStream stream(bytes, 64);
