@@ -1,0 +1,280 @@
+#include "print_menu.h"
+
+#include "address_side.h"
+#include "files/file_errors.h"
+#include "files/text_file.h"
+#include "printer_fault.h"
+#include "saved/saved_names.h"
+#include "screen/file_error_report.h"
+#include "text_side.h"
+
+namespace brevane {
+
+namespace {
+constexpr int FormItem = 1;
+constexpr int PlainPaperItem = 2;
+constexpr int SaveItem = 3;
+constexpr int EditorItem = 4;
+constexpr int AppendItem = 1;
+constexpr int SheetFeederFormItem = 2;
+constexpr int SheetFeederPlainItem = 3;
+constexpr int YesItem = 1;
+constexpr int NoItem = 2;
+
+constexpr const char* AddressSideFirst[] = {"Print address side of MARSgram form first.",
+                                            "Make sure printer is on-line and ready"};
+constexpr const char* TextSideNext[] = {"Finished with address side of MARSgram(s).",
+                                        "Set up printer to print text side of message"};
+constexpr const char* PlainPaperReady =
+    "Make sure printer is loaded with plain paper, ready, and on-line";
+} // namespace
+
+void PrintMenu::printMenu() {
+    framing_ = {};
+    for (;;) {
+        ui_.messages.usePromptArea();
+        if (!codes().isLoaded()) definitionFile_.loadPrinterDefinition();
+        const bool special = state_.runMode == run_mode::SpecialPrint;
+        state_.runMode = run_mode::None;
+        const Next next = special ? specialOptions() : printMenuProper();
+        ui_.messages.clearArea();
+        if (next == Next::Return) return;
+    }
+}
+
+int PrintMenu::choose(const std::string& title, std::initializer_list<const char*> items,
+                      int first) {
+    state_.menuTitle = title;
+    int i = 0;
+    for (const char* item : items)
+        state_.windowLines[static_cast<std::size_t>(++i)] = item;
+    state_.windowLineCount = i;
+    state_.menuChoice = first;
+    ui_.menus.pickFromMenu();
+    return escaped() ? 0 : state_.menuChoice;
+}
+
+bool PrintMenu::acknowledge(std::initializer_list<const char*> lines) {
+    int i = 0;
+    for (const char* line : lines)
+        state_.windowLines[static_cast<std::size_t>(++i)] = line;
+    state_.windowLineCount = i;
+    ui_.messages.showAndWaitForReturn();
+    ui_.windows.closeWindow();
+    return !escaped();
+}
+
+PrintMenu::Next PrintMenu::printMenuProper() {
+    for (;;) {
+        const int choice = choose("[ Print Menu ]",
+                                  {"Computer MARSgram form", "Pin-feed plain paper",
+                                   "Save MARSgram to file", "Return to Editor", "Special Options"},
+                                  lastPrintChoice_ == 0 ? FormItem : lastPrintChoice_);
+        if (choice == 0) return Next::Return;
+        lastPrintChoice_ = choice;
+        switch (choice) {
+        case FormItem:
+        case PlainPaperItem:
+            // A printer that refused the job brings the menu back.
+            if (printJob([&] { choice == FormItem ? singleOnForm() : singleOnPlainPaper(); }) ||
+                escaped())
+                return Next::Return;
+            ui_.messages.clearArea();
+            break;
+        case SaveItem:
+            state_.runMode = run_mode::SaveToFile;
+            return Next::Return;
+        case EditorItem:
+            state_.runMode = run_mode::ReturnToEditor;
+            return Next::Return;
+        default:
+            return specialOptions();
+        }
+    }
+}
+
+PrintMenu::Next PrintMenu::specialOptions() {
+    for (;;) {
+        const int choice =
+            choose("[ Special Options ]",
+                   {"Append MARSgram to Print File", "Print MARSgram form using sheet feeder",
+                    "Print plain paper using sheet feeder", "Change Printer Definition File"},
+                   lastSpecialChoice_ == 0 ? AppendItem : lastSpecialChoice_);
+        if (choice == 0) return Next::Return;
+        lastSpecialChoice_ = choice;
+        switch (choice) {
+        case AppendItem:
+            state_.runMode = run_mode::AppendToPrintFile;
+            return Next::Return;
+        case SheetFeederFormItem:
+        case SheetFeederPlainItem: {
+            const Paper paper = choice == SheetFeederFormItem ? Paper::Form : Paper::Plain;
+            lastPrintChoice_ = paper == Paper::Form ? FormItem : PlainPaperItem;
+            if (printJob([&] { printFileRun(paper); }) || escaped()) return Next::Return;
+            ui_.messages.clearArea();
+            break;
+        }
+        default:
+            return changePrinterFile();
+        }
+    }
+}
+
+PrintMenu::Next PrintMenu::changePrinterFile() {
+    state_.windowLines[1] = "Enter new Printer Definition File name";
+    ui_.input.askText(8);
+    if (escaped()) return Next::Return;
+    definitionFile_.setPrinterFileName(state_.inputLine);
+    return Next::Restart;
+}
+
+template <class Flow> bool PrintMenu::printJob(Flow flow) {
+    jobStarted_ = false;
+    flow();
+    if (!jobStarted_) return true;
+    jobStarted_ = false;
+    if (channel_.endJob()) return true;
+    warnPrinterFault(channel_.destination(), ui_.messages);
+    return false;
+}
+
+bool PrintMenu::printPage(Page page) {
+    jobStarted_ = true;
+    page(channel_, sources());
+    return !channel_.faulted();
+}
+
+void PrintMenu::sendCode(std::string_view code) {
+    jobStarted_ = true;
+    channel_.sendCode(code);
+}
+
+void PrintMenu::singleOnForm() {
+    framing_.sheetFeederMode = false;
+    if (!acknowledge({AddressSideFirst[0], AddressSideFirst[1]})) return;
+    if (!printPage(printFormAddressSide)) return;
+    ui_.messages.clearArea();
+    if (!acknowledge({TextSideNext[0], TextSideNext[1]})) return;
+    ui_.messages.clearArea();
+    if (!printPage(printFormTextSide)) return;
+    fileCopies(Paper::Form);
+}
+
+void PrintMenu::singleOnPlainPaper() {
+    framing_.sheetFeederMode = false;
+    ui_.messages.clearArea();
+    if (!acknowledge({PlainPaperReady})) return;
+    if (!printPage(printPlainAddressPage) || !printPage(printPlainTextPage)) return;
+    fileCopies(Paper::Plain);
+}
+
+// Any number of copies of the text side, for the station's file.
+void PrintMenu::fileCopies(Paper paper) {
+    for (;;) {
+        const int answer = choose("[ Print file copy? ]", {"Yes", "No"},
+                                  lastCopyAnswer_ == 0 ? NoItem : lastCopyAnswer_);
+        if (answer == 0) return;
+        lastCopyAnswer_ = answer;
+        if (answer == NoItem) {
+            state_.runMode = run_mode::None;
+            sendCode(codes().resetPrinter);
+            return;
+        }
+        sendCode(codes().letterQualityOff);
+        ui_.messages.clearArea();
+        if (paper == Paper::Plain) {
+            if (!printPage(printPlainTextPage)) return;
+            continue;
+        }
+        if (!acknowledge({"Set up printer to repeat text side of MARSgram for file copy"})) return;
+        if (!printPage(printFormTextSide)) return;
+    }
+}
+
+std::optional<PrintMenu::PrintFile> PrintMenu::openPrintFile() {
+    framing_.recordNumber = 0;
+    state_.currentFileName = printFileName(config_.savedPath);
+    std::string content;
+    const int result =
+        files::readWholeFile(files::resolveName(dataDirectory_, state_.currentFileName), content);
+    if (result != files::NoError) {
+        reportFileError(result, state_, ui_.messages);
+        return std::nullopt;
+    }
+    PrintFile file;
+    for (const std::string& line : printFileRecords(content)) {
+        SavedFields fields;
+        if (readSavedFields(line, fields) < SavedFieldCount) {
+            file.damaged = true;
+            break;
+        }
+        file.records.push_back(std::move(fields));
+    }
+    return file;
+}
+
+bool PrintMenu::printFilePass(const PrintFile& file, Page page, bool setUpFirst, Paper paper) {
+    for (std::size_t i = 0; i < file.records.size(); ++i) {
+        applySavedFields(file.records[i], m_);
+        framing_.recordNumber = static_cast<int>(i) + 1;
+        // A damaged record ends the pass like the end of the file.
+        framing_.moreRecords = i + 1 < file.records.size();
+        // Esc here does not stop the pass; the run ends after it.
+        if (i == 0 && setUpFirst) {
+            if (paper == Paper::Form)
+                acknowledge({AddressSideFirst[0], AddressSideFirst[1]});
+            else
+                acknowledge({PlainPaperReady});
+        }
+        if (!printPage(page)) return false;
+    }
+    if (file.damaged) reportFileError(files::ReadPastEnd, state_, ui_.messages);
+    return true;
+}
+
+// Every MARSgram of the print file through the sheet feeder: the address
+// sides, then the text sides, then on request a file copy of each.
+void PrintMenu::printFileRun(Paper paper) {
+    framing_.sheetFeederMode = true;
+    std::optional<PrintFile> file = openPrintFile();
+    if (!file) return;
+    if (file->records.empty()) {
+        // Nothing to print: no paper is loaded and no code is sent.
+        if (file->damaged)
+            reportFileError(files::ReadPastEnd, state_, ui_.messages);
+        else
+            ui_.messages.warn("Print file " + state_.currentFileName + " holds no MARSgrams!");
+        return;
+    }
+    const Page addressPage = paper == Paper::Form ? printFormAddressSide : printPlainAddressPage;
+    if (!printFilePass(*file, addressPage, true, paper)) return;
+    ui_.messages.clearArea();
+    acknowledge({TextSideNext[0], TextSideNext[1]});
+    ui_.messages.clearArea();
+    if (escaped()) return;
+    const Page textPage = paper == Paper::Form ? printFormTextSide : printPlainTextPage;
+    if (!(file = openPrintFile()) || !printFilePass(*file, textPage, false, paper)) return;
+    const int answer = choose("[ Print file copy? ]", {"Yes", "No"},
+                              lastCopyAnswer_ == 0 ? NoItem : lastCopyAnswer_);
+    if (answer == 0) return;
+    lastCopyAnswer_ = answer;
+    if (answer == YesItem) {
+        if (!(file = openPrintFile())) return;
+        sendCode(codes().letterQualityOff);
+        // The file copies are form text sides on either paper.
+        if (!printFilePass(*file, printFormTextSide, false, paper)) return;
+    }
+    offerPrintFileDeletion();
+    state_.runMode = run_mode::None;
+}
+
+void PrintMenu::offerPrintFileDeletion() {
+    const int answer = choose("[ Delete MARSGRAM.LIS? ]", {"Yes", "No"}, YesItem);
+    if (answer != YesItem) return;
+    state_.currentFileName = printFileName(config_.savedPath);
+    const int result =
+        files::deleteFile(files::resolveName(dataDirectory_, state_.currentFileName));
+    if (result != files::NoError) reportFileError(result, state_, ui_.messages);
+}
+
+} // namespace brevane

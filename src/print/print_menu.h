@@ -1,0 +1,97 @@
+#pragma once
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "configuration/configuration.h"
+#include "page_framing.h"
+#include "page_sources.h"
+#include "printer_channel.h"
+#include "printer_definition.h"
+#include "record/marsgram.h"
+#include "saved/saved_record.h"
+#include "screen/ui.h"
+
+namespace brevane {
+
+// Where a prepared MARSgram leaves the program: printed on the form or on
+// plain paper, handed back to be saved, appended or edited again; and the
+// print file run through the sheet feeder. Acknowledgement windows guide
+// the operator through the paper handling.
+//
+// Entered with runMode 2 (run_mode::SpecialPrint) it opens at its special
+// options. On return runMode is 0 (done or Esc), 1 return to the editor,
+// 2 save the MARSgram, 4 append it to the print file. A printer that
+// refuses the job is named in a warning and the menu comes back.
+class PrintMenu {
+  public:
+    PrintMenu(Ui& ui, SharedState& state, const Configuration& config, Marsgram& marsgram,
+              PrinterDefinitionFile& definitionFile, PrinterChannel& channel,
+              const std::filesystem::path& dataDirectory)
+        : ui_(ui), state_(state), config_(config), m_(marsgram), definitionFile_(definitionFile),
+          channel_(channel), dataDirectory_(dataDirectory) {}
+
+    void printMenu();
+
+  private:
+    enum class Paper { Form, Plain };
+    // How a menu of the print menu ended.
+    enum class Next { Return, Restart };
+
+    bool escaped() const { return state_.escapePressed == 1; }
+    PageSources sources() const { return {m_, config_, definitionFile_.definition(), framing_}; }
+    const PrinterDefinition& codes() const { return definitionFile_.definition(); }
+
+    Next printMenuProper();
+    Next specialOptions();
+    Next changePrinterFile();
+    // Runs a printing flow as one print job; false when the printer
+    // refused it (the warning has been shown).
+    template <class Flow> bool printJob(Flow flow);
+
+    using Page = void (*)(PrinterChannel&, const PageSources&);
+    // The whole records of the print file, up to the first damaged one.
+    struct PrintFile {
+        std::vector<SavedFields> records;
+        bool damaged = false;
+    };
+
+    void singleOnForm();
+    void singleOnPlainPaper();
+    void fileCopies(Paper paper);
+    void printFileRun(Paper paper);
+    std::optional<PrintFile> openPrintFile();
+    // Prints one page of every record; false when the printer failed. The
+    // first record's page waits for the paper to be set up when asked to.
+    bool printFilePass(const PrintFile& file, Page page, bool setUpFirst, Paper paper);
+    void offerPrintFileDeletion();
+    // Prints a page of the job; false when the printer refused it.
+    bool printPage(Page page);
+
+    // A bar menu in the prompt area; the chosen item, or 0 on Esc.
+    int choose(const std::string& title, std::initializer_list<const char*> items, int first);
+    // The lines, "<CR> to continue " and a key; false on Esc.
+    bool acknowledge(std::initializer_list<const char*> lines);
+    void sendCode(std::string_view code);
+
+    Ui& ui_;
+    SharedState& state_;
+    const Configuration& config_;
+    Marsgram& m_;
+    PrinterDefinitionFile& definitionFile_;
+    PrinterChannel& channel_;
+    const std::filesystem::path& dataDirectory_;
+
+    // Remembered for the whole run; 0 until first chosen.
+    int lastPrintChoice_ = 0;
+    int lastSpecialChoice_ = 0;
+    int lastCopyAnswer_ = 0;
+    // For one call of the print menu.
+    PageFraming framing_;
+    // Whether the printing flow now running has sent anything.
+    bool jobStarted_ = false;
+};
+
+} // namespace brevane
