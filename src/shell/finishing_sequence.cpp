@@ -9,7 +9,7 @@ bool FinishingSequence::textNeedsEditor() const {
            state_.runMode == run_mode::PreparedInsertion;
 }
 
-void FinishingSequence::run() {
+bool FinishingSequence::editText() {
     do {
         // An NMAT ONE text is rebuilt on every pass, so edits made to it do
         // not survive a return to the editor. A replacement still lands: its
@@ -18,13 +18,38 @@ void FinishingSequence::run() {
         editor_.runEditor();
         // Esc in the editor or at the summary: back to the main menu, the
         // record as it stands.
-        if (state_.escapePressed == 1) return;
+        if (state_.escapePressed == 1) return false;
         numberedTexts_.expandNumberedTexts();
-        if (state_.escapePressed == 1) return;
+        if (state_.escapePressed == 1) return false;
     } while (textNeedsEditor());
-    textWindow_.showTextWindow();
-    // The print menu follows the text window here.
+    return true;
+}
+
+void FinishingSequence::run() {
+    for (;;) {
+        if (!editText()) return;
+        textWindow_.showTextWindow();
+        if (!printAndKeep()) return;
+        // "Return to Editor": the same MARSgram goes round again.
+        if (state_.runMode != run_mode::ReturnToEditor) break;
+        state_.runMode = run_mode::None;
+    }
     state_.runMode = run_mode::None;
+}
+
+bool FinishingSequence::printAndKeep() {
+    for (;;) {
+        printMenu_.printMenu();
+        if (state_.escapePressed == 1) return false;
+        if (state_.runMode != run_mode::SaveToFile && state_.runMode != run_mode::AppendToPrintFile)
+            return true;
+        saved_.run();
+        if (state_.inputValid == 1) return true;
+        // The save or append failed and the operator has been told: the
+        // print menu comes back with the MARSgram still in memory, so it
+        // can be printed or kept another way.
+        state_.inputValid = 1;
+    }
 }
 
 } // namespace brevane

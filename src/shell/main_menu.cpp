@@ -7,6 +7,7 @@ constexpr int ExitItem = 5;
 constexpr int RecallItem = 1;
 // The file submenu first opens on the traffic run.
 constexpr int TrafficRunItem = 2;
+constexpr int SpecialPrintItem = 3;
 
 void setMenuItems(SharedState& state, std::initializer_list<const char*> items) {
     int i = 0;
@@ -58,6 +59,12 @@ void MainMenu::fileSubmenu() {
     fileMenuChoice_ = state_.menuChoice;
     if (fileMenuChoice_ == RecallItem) recallSaved();
     if (fileMenuChoice_ == TrafficRunItem) loadFromTraffic();
+    if (fileMenuChoice_ == SpecialPrintItem) {
+        // The print menu opens at its special options; what it hands back
+        // is not acted on here, so an append chosen there does nothing.
+        state_.runMode = run_mode::SpecialPrint;
+        printMenu_.printMenu();
+    }
     // Recall, the traffic run and the special print menu come back here
     // with nothing pending.
     state_.runMode = run_mode::None;

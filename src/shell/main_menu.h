@@ -2,6 +2,7 @@
 #include "configuration/configuration.h"
 #include "keyboard_run.h"
 #include "message/time_of_receipt.h"
+#include "print/print_menu.h"
 #include "review_loop.h"
 #include "saved/saved_marsgrams.h"
 #include "screen/ui.h"
@@ -22,9 +23,9 @@ class MainMenu {
     };
 
     MainMenu(Ui& ui, SharedState& state, KeyboardRun& keyboardRun, SavedMarsgrams& saved,
-             ReviewLoop& reviewLoop, TrafficRun traffic)
+             ReviewLoop& reviewLoop, TrafficRun traffic, PrintMenu& printMenu)
         : ui_(ui), state_(state), keyboardRun_(keyboardRun), saved_(saved), reviewLoop_(reviewLoop),
-          traffic_(traffic) {}
+          traffic_(traffic), printMenu_(printMenu) {}
 
     // Returns when the operator chooses Exit, with the screen cleared.
     void loop();
@@ -43,6 +44,7 @@ class MainMenu {
     SavedMarsgrams& saved_;
     ReviewLoop& reviewLoop_;
     TrafficRun traffic_;
+    PrintMenu& printMenu_;
     // Item last chosen in the file submenu (0: none yet).
     int fileMenuChoice_ = 0;
 };

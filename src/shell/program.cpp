@@ -8,17 +8,18 @@ Program::Parts::Parts(Platform p, std::filesystem::path directory)
     : platform(p), dataDirectory(std::move(directory)), ui(platform, state, config),
       printerDefinitionFile(printerDefinition, dataDirectory, state, ui.messages),
       printerChannel(platform.printer), saved(ui, state, config, marsgram, dataDirectory),
+      printMenu(ui, state, config, marsgram, printerDefinitionFile, printerChannel, dataDirectory),
       timeOfReceipt(platform.clock, ui.input, state, config),
       textWindow(ui, state, config, marsgram), editor(ui, state, marsgram, textWindow),
       numberedTexts(ui, state, marsgram, textWindow, editor),
       functionKeys(ui, state, marsgram, platform.speaker),
       fieldSteps(ui, state, config, marsgram, timeOfReceipt, functionKeys),
-      finishing(state, marsgram, textWindow, editor, numberedTexts),
+      finishing(state, marsgram, textWindow, editor, numberedTexts, printMenu, saved),
       reviewLoop(ui, state, marsgram, fieldSteps, finishing),
       keyboardRun(ui, state, marsgram, textWindow, fieldSteps, reviewLoop, finishing),
       startUp(ui, state, config, dataDirectory), fileRun(ui, state, marsgram, dataDirectory),
       mainMenu(ui, state, keyboardRun, saved, reviewLoop,
-               {fileRun, marsgram, timeOfReceipt, config}) {}
+               {fileRun, marsgram, timeOfReceipt, config}, printMenu) {}
 
 Program::Program(Platform platform, std::filesystem::path dataDirectory)
     : parts_(std::make_unique<Parts>(platform, std::move(dataDirectory))) {}

@@ -11,6 +11,7 @@
 #include "message/text_window.h"
 #include "message/time_of_receipt.h"
 #include "numbered/numbered_texts.h"
+#include "print/print_menu.h"
 #include "print/printer_channel.h"
 #include "print/printer_definition.h"
 #include "program.h"
@@ -38,6 +39,7 @@ struct Program::Parts {
     PrinterDefinitionFile printerDefinitionFile;
     PrinterChannel printerChannel;
     SavedMarsgrams saved;
+    PrintMenu printMenu;
     TimeOfReceipt timeOfReceipt;
     TextWindow textWindow;
     TextEditor editor;

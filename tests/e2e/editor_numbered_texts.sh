@@ -38,6 +38,8 @@ wait_for " 1  NMAT or ARL texts successfully replaced" \
     "Type 'E'<CR> for additional edit, <CR> to continue" \
     " 1>  HELLO MOM ARRIVED SAFELY AT ?????."
 keys Enter
+wait_for "[ MARSgram Text ]" " 1>  HELLO MOM ARRIVED SAFELY AT ?????." "[ Print Menu ]"
+keys Escape # the print menu: back to the main menu
 wait_for "[ MARSgram Text ]" " 1>  HELLO MOM ARRIVED SAFELY AT ?????." "[ Main Menu ]"
 choose_exit
 expect_terminal_restored

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A TEXT MARSgram typed field by field, one item changed in the review, the
-# finished text shown above the main menu; a second run keeps the values
-# and Esc at its first question is the way back.
+# finished text shown above the print menu and, after Esc, above the main
+# menu; a second run keeps the values and Esc at its first question is the
+# way back.
 source "$(dirname "$0")/lib.sh"
 new_data_dir
 start_shell
@@ -33,7 +34,9 @@ wait_for "(5) Addee:   JANE DOE" "Enter Choice:"
 type_line 0
 wait_for "[ Brevane Editor ]" "Exit Editor"
 keys Enter
-wait_for "[ MARSgram Text ]" " 1>  HELLO MOM" " 2>  ALL IS WELL" "[ Main Menu ]"
+wait_for "[ MARSgram Text ]" " 1>  HELLO MOM" " 2>  ALL IS WELL" "[ Print Menu ]"
+keys Escape
+wait_for "[ MARSgram Text ]" " 1>  HELLO MOM" "[ Main Menu ]"
 wait_for_highlight "Run TEXT MARSgrams from KEYBOARD"
 keys Enter
 wait_for "Enter DATE-TIME GROUP"

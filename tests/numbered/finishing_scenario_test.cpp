@@ -20,11 +20,14 @@ std::string typedMarsgram(const std::string& text) {
 
 const std::string AllCorrect = "0<Enter>";
 const std::string ExitEditor = "<Enter>";
+// The print menu follows the finished text; Esc there leads back to the
+// main menu.
+const std::string LeavePrintMenu = "<Esc>";
 
 TEST(Finishing, ReplacesTwoReferencesAndSumsUp) {
     ProgramRun run;
     run.run(typedMarsgram("hello arl sixty four<Enter>nmat 2 bye") + AllCorrect + ExitEditor +
-            "<Enter>");
+            "<Enter>" + LeavePrintMenu);
     const ScreenImage* summary = run.lastWaitWith("successfully replaced");
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(textRow(*summary, 17),
@@ -45,7 +48,7 @@ TEST(Finishing, UnknownReferenceGoesBackToEditor) {
     run.run(typedMarsgram("see arl 7") + AllCorrect + ExitEditor +
             "<Enter>"                                      // Type <CR> to proceed
             "<Down><Enter>1<Enter>2<Enter><Enter>3<Enter>" // delete ARL 7
-            + ExitEditor);
+            + ExitEditor + LeavePrintMenu);
     EXPECT_TRUE(run.sawText("Unknown text ARL 7 beginning at line  1 ."));
     const ScreenImage* editing = run.lastWaitWith("Delete THRU what WORD?");
     ASSERT_NE(editing, nullptr);
@@ -57,12 +60,14 @@ TEST(Finishing, UnknownReferenceGoesBackToEditor) {
 
 TEST(Finishing, AnotherEditFromTheSummary) {
     ProgramRun run;
-    run.run(typedMarsgram("arl 2") + AllCorrect + ExitEditor + "E" + ExitEditor);
+    run.run(typedMarsgram("arl 2") + AllCorrect + ExitEditor + "E" + ExitEditor + LeavePrintMenu);
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
-    // The editor opened once more after the summary.
+    // The editor opened once more after the summary, right before the
+    // print menu.
     const auto& screens = run.platform().screensAtKeyWaits();
-    ASSERT_GE(screens.size(), 2u);
-    EXPECT_TRUE(screenHolds(screens[screens.size() - 2], "[ Brevane Editor ]"));
+    ASSERT_GE(screens.size(), 3u);
+    EXPECT_TRUE(screenHolds(screens[screens.size() - 2], "[ Print Menu ]"));
+    EXPECT_TRUE(screenHolds(screens[screens.size() - 3], "[ Brevane Editor ]"));
     EXPECT_EQ(run.marsgram().line(1), "COMING HOME AS SOON AS POSSIBLE.");
 }
 
@@ -83,7 +88,8 @@ TEST(Finishing, EditorOperationsFromTheMenu) {
             "<Down><Down><Enter>X<Enter>1<Enter>1<Enter>"                    // insert X
             "<Up><Up><Enter>1<Enter>3<Enter>1<Enter><Enter>2<Enter>2<Enter>" // move TWO
             "<Up><Enter>1<Enter>2<Enter>" +                                  // resequence
-            ExitEditor);
+            ExitEditor +
+            LeavePrintMenu);
     for (const char* question :
          {"Into what LINE should the new text be inserted?", "What is the last WORD to be moved?",
           "To what LINE shall the text be moved?", "Resequence Text TO what line?"}) {
@@ -104,7 +110,7 @@ TEST(Finishing, NmatOneReferenceReplacedOnce) {
     run.run("<Down><Enter>221430Z DEC 26<Enter>JOHN ARL 2<Enter>MR AND MRS DOE<Enter>"
             "1 OAK AVE<Enter>APT 2<Enter>DENVER<Enter>80202<Enter>5551234<Enter>"
             "123456789<Enter>2061<Enter>F<Enter>" +
-            AllCorrect + ExitEditor + "<Enter>");
+            AllCorrect + ExitEditor + "<Enter>" + LeavePrintMenu);
     EXPECT_TRUE(run.sawText(" 1  NMAT or ARL texts successfully replaced"));
     EXPECT_EQ(run.marsgram().line(3).substr(0, 42), "PVT JOHN   COMING HOME AS SOON AS POSSIBLE");
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);

@@ -6,8 +6,9 @@
 namespace brevane::testing {
 namespace {
 
-// The editor opens after the review loop with "Exit Editor" highlighted.
-const std::string ExitEditor = "<Enter>";
+// The editor opens after the review loop with "Exit Editor" highlighted;
+// the print menu follows it, and Esc there goes back to the main menu.
+const std::string BackToMainMenu = "<Enter><Esc>";
 
 const std::string ReviewQuestion = "Enter number of item to change, 0 or <CR> if all correct.";
 
@@ -26,7 +27,7 @@ const std::string TextRun = "<Enter>"               // Run TEXT MARSgrams from K
 
 TEST(TextRun, TypesEveryFieldAndTheTextThenShowsTheFinishedText) {
     ProgramRun run;
-    run.run(TextRun + "0<Enter>" + ExitEditor);
+    run.run(TextRun + "0<Enter>" + BackToMainMenu);
     const Marsgram& m = run.marsgram();
     EXPECT_EQ(m.timeOfReceipt, "1430 22 DEC 26 PST");
     EXPECT_EQ(m.dateTimeGroup, "221430Z DEC 26");
@@ -90,7 +91,7 @@ const std::string NmatOneRun = "<Down><Enter>" // Run NMAT ONE MARSgrams from KE
 
 TEST(NmatOneRun, DerivesTheUnitAndBuildsTheWholeText) {
     ProgramRun run;
-    run.run(NmatOneRun + "0<Enter>" + ExitEditor);
+    run.run(NmatOneRun + "0<Enter>" + BackToMainMenu);
     const Marsgram& m = run.marsgram();
     EXPECT_EQ(m.sender, "PVT JOHN DOE");
     EXPECT_EQ(m.stationOfOrigin, "NNN0MSD SCA");
@@ -121,7 +122,7 @@ TEST(NmatOneRun, ASecondRunAnsweredWithEnterKeepsTheFamilyAndDerivesTheUnitAgain
     ProgramRun run;
     // Main menu (item 2), then DTG, sender, name, two address lines, city,
     // ZIP, phone, SSN, platoon and company all answered with Enter.
-    run.run(NmatOneRun + "0<Enter>" + ExitEditor + "<Enter>" +
+    run.run(NmatOneRun + "0<Enter>" + BackToMainMenu + "<Enter>" +
             "<Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter>");
     const Marsgram& m = run.marsgram();
     EXPECT_EQ(m.dateTimeGroup, "");
@@ -151,7 +152,7 @@ TEST(NmatOneRun, ACompanyOutsideTheBattalionKeepsThePreviousZipSuffix) {
     std::string second =
         "<Enter>221430Z DEC 26<Enter>JOHN DOE<Enter><Enter><Enter><Enter><Enter><Enter>"
         "<Enter>123456789<Enter>1001<Enter>E<Enter>";
-    run.run(NmatOneRun + "0<Enter>" + ExitEditor + second);
+    run.run(NmatOneRun + "0<Enter>" + BackToMainMenu + second);
     EXPECT_EQ(run.marsgram().rtbn, "1ST");
     EXPECT_EQ(run.marsgram().zipSuffix, "92140-5132");
 }
@@ -223,7 +224,7 @@ TEST(FunctionKeys, F1InTheReviewLoopOfATextRunMakesItAnNmatOne) {
     ProgramRun run;
     // The question on screen keeps its limit of 12; the next one takes 13.
     run.run(TextRun + "<F1>" + "13<Enter>5<Enter><Enter>" + "13<Enter>123456789<Enter>" +
-            "0<Enter>" + ExitEditor);
+            "0<Enter>" + BackToMainMenu);
     EXPECT_EQ(run.platform().beeps(), 1);
     EXPECT_EQ(run.state().marsgramKind, marsgram_kind::NmatOne);
     EXPECT_EQ(run.marsgram().ssn, "123-45-6789");
@@ -235,7 +236,7 @@ TEST(FunctionKeys, F1InTheReviewLoopOfATextRunMakesItAnNmatOne) {
 
 TEST(FunctionKeys, F2MakesAnNmatOneATextMarsgram) {
     ProgramRun run;
-    run.run(NmatOneRun + "<F2>" + "5<Enter><Enter>" + "13<Enter>" + "0<Enter>" + ExitEditor);
+    run.run(NmatOneRun + "<F2>" + "5<Enter><Enter>" + "13<Enter>" + "0<Enter>" + BackToMainMenu);
     EXPECT_EQ(run.state().marsgramKind, marsgram_kind::Text);
     EXPECT_EQ(run.platform().beeps(), 1);
     const ScreenImage* review = run.lastWaitWith(ReviewQuestion);

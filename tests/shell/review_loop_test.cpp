@@ -18,8 +18,9 @@ TEST(ReviewLoop, FinishesARecordFromAFile) {
     run.state().runMode = run_mode::Reviewing;
 
     // Item 13 is refused for a MARSgram from a file; 5 changes the addressee.
-    // The editor follows the review; Enter leaves it at "Exit Editor".
-    run.platform().type("13<Enter>5<Enter>JANE DOE<Enter>0<Enter><Enter>");
+    // The editor follows the review; Enter leaves it at "Exit Editor", and
+    // Esc at the print menu goes back.
+    run.platform().type("13<Enter>5<Enter>JANE DOE<Enter>0<Enter><Enter><Esc>");
     run.parts().reviewLoop.run();
 
     EXPECT_TRUE(run.sawText("(1) Date-Time Group: 011530Z JAN 91"));

@@ -1,0 +1,79 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/headless/headless_platform.h"
+#include "print/page_sources.h"
+#include "print/printer_channel.h"
+#include "support/program_run.h"
+
+namespace brevane::testing {
+
+// A printer whose codes are readable markers, so the printed bytes show
+// which code went where. Three line counts, then the loaded flag.
+inline const std::string MarkerPrinterFile =
+    "\"<LQ1>\",\"<LQ0>\",\"<I1>\",\"<I0>\",\"\",\"\",\"<U1>\",\"<U0>\",\"\",\"\",\"<GET>\","
+    "\"<EJECT>\",\"<RESET>\",2,3,4,-1\r\n";
+
+// A TEXT MARSgram typed from the main menu up to the review question.
+inline std::string typedMarsgram(const std::string& sender = "SGT JOHN DOE") {
+    return "<Enter>221430Z DEC 26<Enter>" + sender +
+           "<Enter>FORT LEONARD WOOD MISSOURI<Enter>ABC BOSTON<Enter>MARY DOE<Enter>"
+           "12 ELM ST<Enter><Enter>SPRINGFIELD<Enter>123456789<Enter>6195551234<Enter>"
+           "hello mom<Enter>all is well<CtrlZ>";
+}
+// ... answered 0 (all correct), the editor left at once ("Exit Editor" is
+// highlighted), which opens the print menu.
+inline std::string toPrintMenu(const std::string& sender = "SGT JOHN DOE") {
+    return typedMarsgram(sender) + "0<Enter><Enter>";
+}
+
+inline int occurrences(const std::string& haystack, const std::string& needle) {
+    int count = 0;
+    for (std::size_t at = haystack.find(needle); at != std::string::npos;
+         at = haystack.find(needle, at + needle.size()))
+        ++count;
+    return count;
+}
+
+// True when a screen shown at a pause (a warning or a timed message) or at
+// a wait for a key held the text.
+inline bool shown(ProgramRun& run, const std::string& text) {
+    return run.sawText(text) || firstScreenWith(run.platform().screensAtPauses(), text) != nullptr;
+}
+
+// How many pauses showed the text: a warning stays for one pause.
+inline int pausesShowing(ProgramRun& run, const std::string& text) {
+    int count = 0;
+    for (const ScreenImage& image : run.platform().screensAtPauses())
+        count += screenHolds(image, text) ? 1 : 0;
+    return count;
+}
+
+// The bytes the layouts make of a run of pages, printed through a channel
+// of its own as the print menu prints them.
+class ExpectedPrint {
+  public:
+    explicit ExpectedPrint(const PrinterDefinition& definition) : definition_(definition) {}
+    using Page = void (*)(PrinterChannel&, const PageSources&);
+    ExpectedPrint& page(Page layout, const Marsgram& m, const Configuration& config,
+                        const PageFraming& framing = {}) {
+        layout(channel_, {m, config, definition_, framing});
+        return *this;
+    }
+    ExpectedPrint& code(const std::string& code) {
+        channel_.sendCode(code);
+        return *this;
+    }
+    std::string bytes() {
+        channel_.flush();
+        return port_.printed();
+    }
+
+  private:
+    PrinterDefinition definition_;
+    HeadlessPlatform port_;
+    PrinterChannel channel_{port_};
+};
+
+} // namespace brevane::testing

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "print/address_side.h"
+#include "print/text_side.h"
+#include "print_menu_fixture.h"
+#include "saved/saved_record.h"
+
+namespace brevane::testing {
+namespace {
+
+TEST(PrintMenuRun, OneMarsgramWithTwoFileCopies) {
+    const struct {
+        const char* paper;
+        std::string keys;
+        ExpectedPrint::Page address;
+        ExpectedPrint::Page text;
+        bool windowBeforeCopy;
+    } cases[] = {
+        {"form",
+         "<Enter>"        // Computer MARSgram form
+         "<Enter><Enter>" // address side first, then the text side
+         "<Up><Enter>"    // a file copy: Yes ("No" is first)
+         "<Enter>"        // set up for the copy
+         "<Enter>"        // Yes again, remembered
+         "<Enter>"        // set up for the copy
+         "<Down><Enter>", // no more
+         printFormAddressSide, printFormTextSide, true},
+        {"plain paper",
+         "<Down><Enter>" // Pin-feed plain paper
+         "<Enter>"       // plain paper loaded
+         "<Up><Enter><Enter><Down><Enter>",
+         printPlainAddressPage, printPlainTextPage, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paper);
+        ProgramRun run;
+        run.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);
+        run.run(toPrintMenu() + c.keys);
+        const Marsgram& m = run.marsgram();
+        const Configuration& config = run.parts().config;
+        ExpectedPrint expected(run.parts().printerDefinition);
+        expected.page(c.address, m, config).page(c.text, m, config);
+        for (int copy = 0; copy < 2; ++copy)
+            expected.code("<LQ0>").page(c.text, m, config);
+        expected.code("<RESET>");
+        EXPECT_EQ(run.platform().printed(), expected.bytes());
+        EXPECT_EQ(occurrences(run.platform().printed(), "\f"), 4);
+        EXPECT_EQ(run.platform().printJobs(), 1);
+        const bool form = c.windowBeforeCopy;
+        EXPECT_EQ(run.sawText("Print address side of MARSgram form first."), form);
+        EXPECT_EQ(run.sawText("Make sure printer is on-line and ready"), form);
+        EXPECT_EQ(run.sawText("Finished with address side of MARSgram(s)."), form);
+        EXPECT_EQ(run.sawText("Set up printer to print text side of message"), form);
+        EXPECT_EQ(run.sawText("Set up printer to repeat text side of MARSgram for file copy"),
+                  form);
+        EXPECT_EQ(run.sawText("Make sure printer is loaded with plain paper, ready, and on-line"),
+                  !form);
+        EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+    }
+}
+
+TEST(PrintMenuRun, SavedThenRecalledByDirectory) {
+    ProgramRun run;
+    run.run(toPrintMenu("SGT SAVED") + "<Down><Down><Enter>" // Save MARSgram to file
+            + "<Down><Down><Enter><Up><Enter>"               // Recall saved MARSgram
+            + "<Enter><Enter>"                               // the directory, and back
+            + "1<Enter><Enter>");                            // MG001, kept
+    EXPECT_TRUE(shown(run, "MARSgram saved as MG001.TXT"));
+    EXPECT_EQ(run.directory().read("MG001.TXT"), savedRecordLine(run.marsgram()) + "\r\n");
+    EXPECT_TRUE(run.sawText("MG001.TXT"));
+    EXPECT_TRUE(run.sawText("Saved MARSgrams in "));
+    EXPECT_TRUE(run.sawText("Delete file MG001.TXT?"));
+    EXPECT_EQ(run.marsgram().sender, "SGT SAVED");
+    EXPECT_EQ(run.state().runMode, run_mode::Reviewing);
+    EXPECT_NE(run.row(4).find("(3) Sender:  SGT SAVED"), std::string::npos);
+    EXPECT_TRUE(run.directory().read("MG001.TXT").size() > 0);
+}
+
+TEST(PrintMenuRun, SheetFeederRunsThreeAppended) {
+    ProgramRun run;
+    run.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);
+    std::string script;
+    const std::vector<std::string> senders = {"SGT ONE", "SGT TWO", "SGT THREE"};
+    for (const std::string& sender : senders)
+        // Special Options (remembered after the first), Append.
+        script +=
+            toPrintMenu(sender) + (sender == senders[0] ? "<Up><Enter>" : "<Enter>") + "<Enter>";
+    script += "<Down><Down><Enter><Down><Enter>" // Special PRINT Menu
+              "<Down><Enter>"                    // MARSgram form using sheet feeder
+              "<Enter><Enter>"                   // set up first, then the text side
+              "<Up><Enter>"                      // file copies: Yes
+              "<Enter>";                         // delete MARSGRAM.LIS: Yes
+    run.run(script);
+    EXPECT_TRUE(shown(run, "MARSgram appended to MARSGRAM.LIS"));
+    EXPECT_FALSE(std::filesystem::exists(run.directory().path() / "MARSGRAM.LIS"));
+    EXPECT_EQ(run.marsgram().sender, "SGT THREE"); // the last record read
+
+    Marsgram m = run.marsgram();
+    const Configuration& config = run.parts().config;
+    ExpectedPrint expected(run.parts().printerDefinition);
+    auto pass = [&](ExpectedPrint::Page page) {
+        for (int i = 0; i < 3; ++i) {
+            m.sender = senders[static_cast<std::size_t>(i)];
+            expected.page(page, m, config, {true, i + 1, i < 2});
+        }
+    };
+    pass(printFormAddressSide);
+    pass(printFormTextSide);
+    expected.code("<LQ0>");
+    pass(printFormTextSide);
+    const std::string& printed = run.platform().printed();
+    EXPECT_EQ(printed, expected.bytes());
+    EXPECT_EQ(occurrences(printed, "<GET>"), 9);
+    EXPECT_EQ(occurrences(printed, "<EJECT>"), 3);
+    EXPECT_EQ(occurrences(printed, "\f"), 0);
+    EXPECT_EQ(occurrences(printed, "SGT TWO"), 2); // the text side and its copy
+    EXPECT_TRUE(run.sawText("Finished with address side of MARSgram(s)."));
+    EXPECT_TRUE(run.sawText("[ Delete MARSGRAM.LIS? ]"));
+}
+
+TEST(PrintMenuRun, NoPrinterFileWarnsAtEachVisit) {
+    ProgramRun run;
+    // Plain paper, no file copy; then a second MARSgram to the print menu.
+    run.run(toPrintMenu() + "<Down><Enter><Enter><Enter>" + toPrintMenu() + "<Esc>");
+    EXPECT_EQ(pausesShowing(run, "File DEFPRNTR.PTR not found!"), 2);
+    EXPECT_FALSE(run.parts().printerDefinition.isLoaded());
+    // Printed all the same, with no codes at all.
+    const Marsgram& m = run.marsgram();
+    const Configuration& config = run.parts().config;
+    ExpectedPrint expected(PrinterDefinition{});
+    expected.page(printPlainAddressPage, m, config).page(printPlainTextPage, m, config);
+    EXPECT_EQ(run.platform().printed(), expected.bytes());
+}
+
+TEST(PrintMenuRun, AFailingPrinterBringsTheMenuBack) {
+    const struct {
+        const char* what;
+        void (*fail)(HeadlessPlatform&);
+        bool textSideAsked;
+    } cases[] = {
+        {"refuses bytes", [](HeadlessPlatform& p) { p.setPrinterFailsAfter(10); }, false},
+        {"job fails at its end", [](HeadlessPlatform& p) { p.setJobsFail(true); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramRun run;
+        run.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);
+        c.fail(run.platform());
+        // The form; after the warning the menu is back and saves the MARSgram.
+        const std::string form =
+            c.textSideAsked ? "<Enter><Enter><Enter><Enter>" : "<Enter><Enter>";
+        run.run(toPrintMenu("SGT KEPT") + form + "<Down><Down><Enter>");
+        EXPECT_TRUE(shown(run, "Printer HEADLESS PRINTER not ready!  Printing stopped."));
+        EXPECT_EQ(run.sawText("Finished with address side"), c.textSideAsked);
+        EXPECT_EQ(run.platform().printJobs(), 1);
+        EXPECT_NE(run.directory().read("MG001.TXT").find("SGT KEPT"), std::string::npos);
+        EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+    }
+}
+
+TEST(PrintMenuRun, ReturnToEditorComesRoundAgain) {
+    ProgramRun run;
+    run.run(toPrintMenu() + "<Up><Up><Enter>" // Return to Editor
+            + "<Enter>");                     // Exit Editor
+    EXPECT_TRUE(run.sawText("[ Brevane Editor ]"));
+    EXPECT_EQ(run.state().runMode, run_mode::None);
+    // The print menu is back, with the choice remembered; nothing printed.
+    EXPECT_NE(run.row(15).find("[ Print Menu ]"), std::string::npos);
+    const int editorRow = 16 + 3;
+    EXPECT_NE(run.row(editorRow).find("Return to Editor"), std::string::npos);
+    EXPECT_EQ(run.attribute(editorRow, 40), HighlightAttribute);
+    EXPECT_TRUE(run.platform().printed().empty());
+}
+
+const std::string ToSheetFeeder = "<Down><Down><Enter><Down><Enter>" // Special PRINT Menu
+                                  "<Down><Enter>";                   // the form, sheet feeder
+
+TEST(PrintMenuRun, PrintFileWithNothingToPrint) {
+    const struct {
+        const char* content; // nullptr: no print file
+        const char* warning;
+    } cases[] = {
+        {nullptr, "File MARSGRAM.LIS not found!"},
+        {"", "Print file MARSGRAM.LIS holds no MARSgrams!"},
+        {"\r\n\r\n", "Print file MARSGRAM.LIS holds no MARSgrams!"},
+        {"\"221430Z DEC 26\",\"SHORT\"\r\n", "Error  62 opening file MARSGRAM.LIS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warning);
+        ProgramRun run;
+        run.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);
+        if (c.content != nullptr) run.directory().write("MARSGRAM.LIS", c.content);
+        run.run(ToSheetFeeder);
+        EXPECT_TRUE(shown(run, c.warning));
+        EXPECT_EQ(run.platform().printed(), "");
+        EXPECT_EQ(run.platform().printJobs(), 0);
+        EXPECT_FALSE(run.sawText("Print address side"));
+        EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+    }
+}
+
+TEST(PrintMenuRun, ADamagedRecordEndsEachPass) {
+    ProgramRun run;
+    run.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);
+    Marsgram first;
+    first.sender = "SGT WHOLE";
+    const std::string file = savedRecordLine(first) + "\r\n\"221430Z DEC 26\",\"SHORT\"\r\n";
+    run.directory().write("MARSGRAM.LIS", file);
+    run.run(ToSheetFeeder + "<Enter><Enter>" // set up, text side
+            + "<Enter>"                      // no file copy
+            + "<Down><Enter>");              // keep MARSGRAM.LIS
+    // Once in the address pass and once in the text pass.
+    EXPECT_EQ(pausesShowing(run, "Error  62 opening file MARSGRAM.LIS"), 2);
+    const std::string& printed = run.platform().printed();
+    EXPECT_EQ(occurrences(printed, "SGT WHOLE"), 1); // on the text side only
+    // The whole record is the last: each pass loads a sheet and ejects it.
+    EXPECT_EQ(occurrences(printed, "<GET>"), 2);
+    EXPECT_EQ(occurrences(printed, "<EJECT>"), 2);
+    EXPECT_EQ(run.directory().read("MARSGRAM.LIS"), file);
+}
+
+TEST(PrintMenuRun, ChangedPrinterFileOpensTheMenu) {
+    ProgramRun run;
+    run.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);
+    run.directory().write("epson.PTR",
+                          "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+                          "\"<EPSON>\",0,0,0,-1\r\n");
+    run.run("<Down><Down><Enter><Down><Enter>" // Special PRINT Menu
+            "<Up><Enter>epson<Enter>");        // Change Printer Definition File
+    EXPECT_TRUE(run.sawText("Enter new Printer Definition File name"));
+    EXPECT_EQ(run.parts().printerDefinitionFile.printerFileName(), "epson.PTR");
+    EXPECT_EQ(run.parts().printerDefinition.resetPrinter, "<EPSON>");
+    EXPECT_NE(run.row(15).find("[ Print Menu ]"), std::string::npos);
+    EXPECT_EQ(run.attribute(16, 40), HighlightAttribute);
+}
+
+} // namespace
+} // namespace brevane::testing
