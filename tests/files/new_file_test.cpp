@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 using brevane::testing::TempDirectory;
 
-TEST(WriteNewFile, WritesWholeLinesAndNeverReplaces) {
+TEST(WriteNewFile, NeverReplacesAFile) {
     TempDirectory dir;
     const fs::path file = dir.path() / "MG001.TXT";
     ASSERT_EQ(writeNewFile(file, {"\"A\",\"B\""}), NoError);
@@ -27,7 +27,7 @@ TEST(WriteNewFile, WritesWholeLinesAndNeverReplaces) {
     EXPECT_EQ(names, std::vector<std::string>{"MG001.TXT"});
 }
 
-TEST(WriteNewFile, AMissingDirectoryIsAPathNotFound) {
+TEST(WriteNewFile, MissingDirectory) {
     TempDirectory dir;
     dir.write("PLAIN", "x");
     EXPECT_EQ(writeNewFile(dir.path() / "GONE" / "MG001.TXT", {"A"}), PathNotFound);

@@ -8,7 +8,7 @@
 namespace brevane::testing {
 namespace {
 
-TEST(PrintMenuRun, OneMarsgramWithTwoFileCopies) {
+TEST(PrintMenu, TwoFileCopies) {
     const struct {
         const char* paper;
         std::string keys;
@@ -59,7 +59,7 @@ TEST(PrintMenuRun, OneMarsgramWithTwoFileCopies) {
     }
 }
 
-TEST(PrintMenuRun, SavedThenRecalledByDirectory) {
+TEST(PrintMenu, SavedThenRecalled) {
     ProgramRun run;
     run.run(toPrintMenu("SGT SAVED") + "<Down><Down><Enter>" // Save MARSgram to file
             + "<Down><Down><Enter><Up><Enter>"               // Recall saved MARSgram
@@ -76,7 +76,7 @@ TEST(PrintMenuRun, SavedThenRecalledByDirectory) {
     EXPECT_TRUE(run.directory().read("MG001.TXT").size() > 0);
 }
 
-TEST(PrintMenuRun, SheetFeederRunsThreeAppended) {
+TEST(PrintMenu, SheetFeederOfThreeAppended) {
     ProgramRun run;
     run.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);
     std::string script;
@@ -118,7 +118,7 @@ TEST(PrintMenuRun, SheetFeederRunsThreeAppended) {
     EXPECT_TRUE(run.sawText("[ Delete MARSGRAM.LIS? ]"));
 }
 
-TEST(PrintMenuRun, NoPrinterFileWarnsAtEachVisit) {
+TEST(PrintMenu, NoPrinterFileWarnsEachTime) {
     ProgramRun run;
     // Plain paper, no file copy; then a second MARSgram to the print menu.
     run.run(toPrintMenu() + "<Down><Enter><Enter><Enter>" + toPrintMenu() + "<Esc>");
@@ -132,7 +132,7 @@ TEST(PrintMenuRun, NoPrinterFileWarnsAtEachVisit) {
     EXPECT_EQ(run.platform().printed(), expected.bytes());
 }
 
-TEST(PrintMenuRun, AFailingPrinterBringsTheMenuBack) {
+TEST(PrintMenu, FailingPrinterBringsMenuBack) {
     const struct {
         const char* what;
         void (*fail)(HeadlessPlatform&);
@@ -158,7 +158,7 @@ TEST(PrintMenuRun, AFailingPrinterBringsTheMenuBack) {
     }
 }
 
-TEST(PrintMenuRun, ReturnToEditorComesRoundAgain) {
+TEST(PrintMenu, ReturnToEditor) {
     ProgramRun run;
     run.run(toPrintMenu() + "<Up><Up><Enter>" // Return to Editor
             + "<Enter>");                     // Exit Editor
@@ -175,7 +175,7 @@ TEST(PrintMenuRun, ReturnToEditorComesRoundAgain) {
 const std::string ToSheetFeeder = "<Down><Down><Enter><Down><Enter>" // Special PRINT Menu
                                   "<Down><Enter>";                   // the form, sheet feeder
 
-TEST(PrintMenuRun, PrintFileWithNothingToPrint) {
+TEST(PrintMenu, PrintFileWithNothingToPrint) {
     const struct {
         const char* content; // nullptr: no print file
         const char* warning;
@@ -199,7 +199,7 @@ TEST(PrintMenuRun, PrintFileWithNothingToPrint) {
     }
 }
 
-TEST(PrintMenuRun, ADamagedRecordEndsEachPass) {
+TEST(PrintMenu, DamagedRecordEndsEachPass) {
     ProgramRun run;
     run.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);
     Marsgram first;
@@ -219,7 +219,7 @@ TEST(PrintMenuRun, ADamagedRecordEndsEachPass) {
     EXPECT_EQ(run.directory().read("MARSGRAM.LIS"), file);
 }
 
-TEST(PrintMenuRun, ChangedPrinterFileOpensTheMenu) {
+TEST(PrintMenu, ChangedPrinterFile) {
     ProgramRun run;
     run.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);
     run.directory().write("epson.PTR",

@@ -10,7 +10,7 @@ namespace {
 const std::string ToRecall = "<Down><Down><Enter>" // Run MARSgrams from a FILE
                              "<Up><Enter>";        // Recall saved MARSgram
 
-TEST(RecallScenario, RecalledMarsgramGoesToTheReviewLoop) {
+TEST(RecallScenario, GoesToTheReviewLoop) {
     ProgramRun run;
     run.directory().write("MG004.TXT", savedRecordLine(sampleMarsgram()) + "\r\n");
     run.run(ToRecall + "4<Enter><Enter>");

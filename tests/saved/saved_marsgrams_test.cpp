@@ -16,7 +16,7 @@ std::string recordOf(const Marsgram& m) {
     return savedRecordLine(m) + "\r\n";
 }
 
-TEST(SaveMarsgram, TakesTheNextFreeNumberAndNeverGoesBack) {
+TEST(SaveMarsgram, TakesTheNextFreeNumber) {
     SavedFixture f;
     for (int n = 1; n <= 5; ++n)
         f.directory.write(savedFileName("", n), "old " + std::to_string(n));
@@ -38,7 +38,7 @@ TEST(SaveMarsgram, TakesTheNextFreeNumberAndNeverGoesBack) {
         }
 }
 
-TEST(SaveMarsgram, ANameInAnotherLetterCaseIsTaken) {
+TEST(SaveMarsgram, OtherLetterCaseIsTaken) {
     SavedFixture f("MARS\\");
     fs::create_directory(f.directory.path() / "MARS");
     f.directory.write("MARS/mg001.txt", "old");
@@ -48,7 +48,7 @@ TEST(SaveMarsgram, ANameInAnotherLetterCaseIsTaken) {
     EXPECT_TRUE(f.saw("MARSgram saved as MARS\\MG002.TXT"));
 }
 
-TEST(SaveMarsgram, AFailedWriteIsShownAndLeavesNoFile) {
+TEST(SaveMarsgram, FailureShownNoFileLeft) {
     SavedFixture f("NOWHERE/");
     f.state.runMode = run_mode::SaveToFile;
     f.saved.run();
@@ -59,7 +59,7 @@ TEST(SaveMarsgram, AFailedWriteIsShownAndLeavesNoFile) {
     EXPECT_EQ(f.marsgram.line(1), "HELLO MOM, ALL IS WELL");
 }
 
-TEST(SaveMarsgram, RefusesWhenAllNumbersAreTaken) {
+TEST(SaveMarsgram, RefusedWhenAllTaken) {
     SavedFixture f;
     for (int n = 1; n <= 999; ++n)
         f.directory.write(savedFileName("", n), "");
@@ -70,7 +70,7 @@ TEST(SaveMarsgram, RefusesWhenAllNumbersAreTaken) {
     EXPECT_EQ(f.directory.read("MG999.TXT"), "");
 }
 
-TEST(AppendToPrintFile, AddsOneLinePerMarsgramInOrder) {
+TEST(AppendToPrintFile, OneLineEachInOrder) {
     SavedFixture f("MARS/");
     fs::create_directory(f.directory.path() / "MARS");
     std::string expected;
@@ -85,7 +85,7 @@ TEST(AppendToPrintFile, AddsOneLinePerMarsgramInOrder) {
     EXPECT_TRUE(f.saw("MARSgram appended to MARS/MARSGRAM.LIS"));
 }
 
-TEST(AppendToPrintFile, AFailureIsShownAndKeepsTheRunMode) {
+TEST(AppendToPrintFile, FailureIsShown) {
     SavedFixture f("PLAIN/");
     f.directory.write("PLAIN", "a file where a directory belongs");
     f.state.runMode = run_mode::AppendToPrintFile;
@@ -110,7 +110,7 @@ struct RecallFixture : SavedFixture {
     }
 };
 
-TEST(RecallMarsgram, EveryNameFormOpensTheSameFile) {
+TEST(RecallMarsgram, EveryNameFormOpensIt) {
     for (const char* answer : {"7", "07", "007", "MG007", "MG007.TXT", "mg007.txt"}) {
         SCOPED_TRACE(answer);
         RecallFixture f;
@@ -123,7 +123,7 @@ TEST(RecallMarsgram, EveryNameFormOpensTheSameFile) {
     }
 }
 
-TEST(RecallMarsgram, WrongFormsAreRefusedAndAskedAgain) {
+TEST(RecallMarsgram, WrongFormsAskedAgain) {
     for (const char* answer : {"0007", "MG7", "MG007.DAT"}) {
         SCOPED_TRACE(answer);
         RecallFixture f;
@@ -133,7 +133,7 @@ TEST(RecallMarsgram, WrongFormsAreRefusedAndAskedAgain) {
     }
 }
 
-TEST(RecallMarsgram, AMissingFileIsShownAndAskedAgain) {
+TEST(RecallMarsgram, MissingFileAskedAgain) {
     RecallFixture f;
     EXPECT_FALSE(f.recall("8<Enter><Esc>"));
     EXPECT_TRUE(f.saw("File MARS/MG008.TXT not found!"));
@@ -141,7 +141,7 @@ TEST(RecallMarsgram, AMissingFileIsShownAndAskedAgain) {
     EXPECT_TRUE(f.marsgram.sender.empty());
 }
 
-TEST(RecallMarsgram, AShortFileEndsTheRecallAndLeavesTheRecord) {
+TEST(RecallMarsgram, ShortFileKeepsRecord) {
     RecallFixture f;
     f.directory.write("MARS/MG007.TXT", "\"221430Z DEC 26\",\"ONLY TWO\"\r\n");
     f.marsgram.sender = "IN MEMORY";
@@ -152,7 +152,7 @@ TEST(RecallMarsgram, AShortFileEndsTheRecallAndLeavesTheRecord) {
     EXPECT_EQ(f.marsgram.dateTimeGroup, "");
 }
 
-TEST(RecallMarsgram, DeleteQuestionOffersNoFirstAndYesDeletes) {
+TEST(RecallMarsgram, DeleteQuestion) {
     RecallFixture f;
     EXPECT_FALSE(f.recall("7<Enter><Up><Enter>"));
     const ScreenImage* question = f.firstWaitWith("Delete file MARS/MG007.TXT?");
@@ -168,7 +168,7 @@ TEST(RecallMarsgram, DeleteQuestionOffersNoFirstAndYesDeletes) {
     EXPECT_EQ(f.state.runMode, run_mode::Recall);
 }
 
-TEST(RecallDirectory, ListsSavedNamesWideThenNamesTheDirectory) {
+TEST(RecallDirectory, WideListOfSavedNames) {
     RecallFixture f;
     for (const char* name : {"MG001.TXT", "mg002.txt", "MG010.TXT", "OTHER.TXT", "MG003.DAT"})
         f.directory.write(std::string("MARS/") + name, "");
@@ -182,7 +182,7 @@ TEST(RecallDirectory, ListsSavedNamesWideThenNamesTheDirectory) {
     EXPECT_EQ(f.marsgram.sender, "STORED SENDER");
 }
 
-TEST(RecallDirectory, PagesWhenTheNamesDoNotFit) {
+TEST(RecallDirectory, PagesWhenNamesDoNotFit) {
     RecallFixture f;
     for (int n = 1; n <= 70; ++n)
         f.directory.write("MARS/" + savedFileName("", n), "");
@@ -199,7 +199,7 @@ TEST(RecallDirectory, PagesWhenTheNamesDoNotFit) {
     EXPECT_EQ(text::trimRight(textRow(*last, 4)), "70 saved MARSgram(s)");
 }
 
-TEST(RecallDirectory, EscAtTheDirectoryEndsAfterOneMoreQuestion) {
+TEST(RecallDirectory, EscEndsAfterOneQuestion) {
     RecallFixture f;
     EXPECT_FALSE(f.recall("<Enter><Esc>7<Enter>"));
     EXPECT_EQ(f.state.escapePressed, 1);

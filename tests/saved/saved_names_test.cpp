@@ -5,7 +5,7 @@
 namespace brevane {
 namespace {
 
-TEST(SavedNames, NumbersHaveThreeDigitsAfterThePrefix) {
+TEST(SavedNames, ThreeDigitsAfterThePrefix) {
     EXPECT_EQ(savedFileName("", 6), "MG006.TXT");
     EXPECT_EQ(savedFileName("C:\\MARS\\", 42), "C:\\MARS\\MG042.TXT");
     EXPECT_EQ(savedFileName("mars/", 999), "mars/MG999.TXT");
@@ -43,7 +43,7 @@ TEST(RecallFileName, ThreeFormsNameTheFile) {
     }
 }
 
-TEST(SavedLocation, SplitsThePrefixAtTheLastSeparator) {
+TEST(SavedLocation, SplitAtTheLastSeparator) {
     const struct {
         const char* savedPath;
         const char* directory;
@@ -64,7 +64,7 @@ TEST(SavedLocation, SplitsThePrefixAtTheLastSeparator) {
     }
 }
 
-TEST(SavedNames, ListsMatchingNamesSortedIgnoringCase) {
+TEST(SavedNames, MatchingSortedIgnoringCase) {
     const std::vector<std::string> names = {"MG010.TXT",  "mg002.txt",     "OTHER.TXT",
                                             "MG003.DAT",  "MG001.TXT",     "MG.TXT",
                                             "XMG004.TXT", "MG005.TXT.BAK", "TXT"};
@@ -73,7 +73,7 @@ TEST(SavedNames, ListsMatchingNamesSortedIgnoringCase) {
     EXPECT_EQ(savedMarsgramNames(names, "X"), (std::vector<std::string>{"XMG004.TXT"}));
 }
 
-TEST(WideListing, FiveNamesARowInColumnsOfSixteen) {
+TEST(WideListing, FiveNamesInColumnsOf16) {
     std::vector<std::string> names;
     for (int n = 1; n <= 6; ++n)
         names.push_back(savedFileName("", n));

@@ -7,7 +7,7 @@
 namespace brevane::testing {
 namespace {
 
-TEST(SavedRecord, LineHoldsTheFieldsInFileOrder) {
+TEST(SavedRecord, FieldsInFileOrder) {
     Marsgram m = sampleMarsgram();
     m.addressLine2.clear();
     m.ssn = "123-45-6789"; // NMAT ONE fields are not stored
@@ -54,7 +54,7 @@ TEST(SavedRecord, ReadsBackWhatWasWritten) {
     }
 }
 
-TEST(SavedRecord, CountsTheFieldsOfDamagedContent) {
+TEST(SavedRecord, CountsFieldsOfDamagedContent) {
     const std::string whole = savedRecordLine(sampleMarsgram());
     const struct {
         std::string content;
@@ -74,7 +74,7 @@ TEST(SavedRecord, CountsTheFieldsOfDamagedContent) {
     }
 }
 
-TEST(PrintFileRecords, OneRecordALineAndBlankLinesPassedOver) {
+TEST(PrintFileRecords, OneALineBlanksSkipped) {
     EXPECT_TRUE(printFileRecords("").empty());
     EXPECT_TRUE(printFileRecords("\r\n  \r\n").empty());
     EXPECT_EQ(printFileRecords("\"A\"\r\n\r\n\"B\"\n\"C\""),
