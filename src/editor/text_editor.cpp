@@ -27,22 +27,21 @@ constexpr const char* MoveNotReflowed =
 // digit on row 20.
 constexpr int PickerLineRow = 22, PickerUnitsRow = 21, PickerTensRow = 20, PickerColumn = 5;
 constexpr int InsertRow = 19, InsertColumn = 5;
-constexpr int ProgrammaticDelete = 2, ProgrammaticInsert = 3, CalledResequence = 1;
 } // namespace
 
 void TextEditor::runEditor() {
     state_.inputValid = 1;
     Outcome outcome = Outcome::Menu;
-    if (state_.runMode == ProgrammaticDelete) {
+    if (state_.runMode == run_mode::PreparedDeletion) {
         // A failed insertion that follows undoes only this replacement.
         m_.backupText();
         outcome = cutRange();
-    } else if (state_.runMode == ProgrammaticInsert) {
+    } else if (state_.runMode == run_mode::PreparedInsertion) {
         outcome = insertIntoWorkLine();
     }
     while (outcome == Outcome::Menu)
         outcome = chooseFromMenu();
-    if (outcome == Outcome::Exit) state_.runMode = 0;
+    if (outcome == Outcome::Exit) state_.runMode = run_mode::None;
 }
 
 TextEditor::Outcome TextEditor::chooseFromMenu() {
@@ -147,7 +146,7 @@ TextEditor::Outcome TextEditor::deleteText() {
 
 TextEditor::Outcome TextEditor::cutRange() {
     deleteRange(m_, range);
-    return state_.runMode == ProgrammaticDelete ? Outcome::Return : Outcome::Menu;
+    return state_.runMode == run_mode::PreparedDeletion ? Outcome::Return : Outcome::Menu;
 }
 
 TextEditor::Outcome TextEditor::insertText() {
@@ -182,19 +181,19 @@ TextEditor::Outcome TextEditor::insertIntoWorkLine() {
     range.editToLine = range.editFromLine;
     range.editBuffer.clear();
     for (;;) {
-        if (state_.runMode == 0) state_.runMode = CalledResequence;
+        if (state_.runMode == run_mode::None) state_.runMode = run_mode::ResequenceCalled;
         state_.inputValid = 1;
         if (resequenceText(m_, range.editFromLine, range.editToLine)) break;
         state_.inputValid = 0;
         if (++range.editToLine > TextLineCount) {
-            state_.runMode = 0;
+            state_.runMode = run_mode::None;
             m_.restoreText();
             ui_.messages.warn(TooLong);
             return Outcome::Menu;
         }
     }
-    if (state_.runMode == CalledResequence) state_.runMode = 0;
-    return state_.runMode == 0 ? Outcome::Menu : Outcome::Return;
+    if (state_.runMode == run_mode::ResequenceCalled) state_.runMode = run_mode::None;
+    return state_.runMode == run_mode::None ? Outcome::Menu : Outcome::Return;
 }
 
 TextEditor::Outcome TextEditor::moveText() {
@@ -248,20 +247,20 @@ TextEditor::Outcome TextEditor::placeMoved() {
     range.editToLine = range.editFromLine;
     for (;;) {
         state_.inputValid = 1;
-        if (state_.runMode == 0) state_.runMode = CalledResequence;
+        if (state_.runMode == run_mode::None) state_.runMode = run_mode::ResequenceCalled;
         if (resequenceText(m_, range.editFromLine, range.editToLine)) break;
         if (++range.editToLine >= TextLineCount) {
-            state_.runMode = 0;
+            state_.runMode = run_mode::None;
             ui_.messages.warn(MoveNotReflowed);
             return Outcome::Menu;
         }
     }
-    if (state_.runMode == CalledResequence) state_.runMode = 0;
+    if (state_.runMode == run_mode::ResequenceCalled) state_.runMode = run_mode::None;
     return Outcome::Menu;
 }
 
 TextEditor::Outcome TextEditor::resequenceRange() {
-    state_.runMode = 0;
+    state_.runMode = run_mode::None;
     if (!askLine("Resequence Text FROM what line?")) return Outcome::Exit;
     range.editFromLine = state_.choiceNumber == 0 ? 1 : state_.choiceNumber;
     if (!askLine("Resequence Text TO what line?")) return Outcome::Exit;

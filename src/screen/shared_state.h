@@ -21,6 +21,7 @@ inline constexpr int None = 0;                 // first pass; nothing pending
 inline constexpr int Reviewing = 1;            // the review loop is running
 inline constexpr int SetupAfterFailedLoad = 1; // setup goes straight to the main setup
 inline constexpr int ReturnToEditor = 1;       // print menu: "Return to Editor"
+inline constexpr int ResequenceCalled = 1;     // editor: an operation re-flows the text
 inline constexpr int LocationExpanded = 2;     // location expansion left a new place
 inline constexpr int PreparedDeletion = 2;     // numbered texts: the editor deletes
 inline constexpr int SpecialPrint = 2;         // print menu opens at its special options
