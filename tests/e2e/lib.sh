@@ -23,9 +23,9 @@
 #     choose_exit
 #     expect_terminal_restored
 #
-# Every helper returns non-zero on failure after printing the pane; the
-# library stops the scenario at the first failing command (set -e), so a
-# scenario is a plain list of steps. A scenario that cannot run here
+# Every helper returns non-zero on failure after saying why; the library
+# stops the scenario at the first failing command (set -e) and shows the
+# pane, so a scenario is a plain list of steps. A scenario that cannot run here
 # calls skip "reason", which ctest reports as skipped, never as passed.
 set -euo pipefail
 
@@ -58,9 +58,16 @@ SESSION=e2e
 WAIT_SECONDS=${E2E_WAIT_SECONDS:-20}
 
 tm() { tmux -S "$SOCKET" -f /dev/null "$@"; }
+# Whatever stopped a scenario (a helper or a plain command), the screen
+# it left is shown.
 cleanup() {
     local status=$?
-    if ((status != 0)); then echo "FAIL $SCENARIO"; fi
+    if ((status != 0)); then
+        echo "FAIL $SCENARIO"
+        echo "---- pane ----"
+        tm capture-pane -p -t "$SESSION" 2>/dev/null || echo "(no pane)"
+        echo "--------------"
+    fi
     tm kill-server >/dev/null 2>&1 || true
     rm -rf "$WORK"
     exit "$status"
@@ -77,11 +84,9 @@ MAIN_MENU_ITEMS=(
 
 # ---------------------------------------------------------------- the pane
 
+# Reports what went wrong; the scenario then stops and the pane is shown.
 fail() {
     echo "FAIL: $*"
-    echo "---- pane ----"
-    tm capture-pane -p -t "$SESSION" 2>/dev/null || true
-    echo "--------------"
     return 1
 }
 
