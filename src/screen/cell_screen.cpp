@@ -86,11 +86,4 @@ void CellScreen::qrest(int row, int column, int rows, int columns,
             }
 }
 
-std::string CellScreen::rowText(int row) const {
-    std::string out;
-    for (int c = 1; c <= ScreenColumns; ++c)
-        out += static_cast<char>(cell(row, c).character);
-    return out;
-}
-
 } // namespace brevane

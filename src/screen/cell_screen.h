@@ -30,8 +30,6 @@ class CellScreen {
     static int qprintcStart(int leftColumn, int rightColumn, std::size_t length);
 
     const Cell& cell(int row, int column) const;
-    // Text of a row as code page 437 bytes, 80 characters.
-    std::string rowText(int row) const;
 
     ScreenImage& image() { return image_; }
     const ScreenImage& image() const { return image_; }
