@@ -9,6 +9,7 @@ void Console::setColour(int foreground, int background) {
 }
 
 void Console::moveCursor(int row, int column) {
+    unechoed_ = 0;
     screen_.image().cursorRow = std::clamp(row, 1, ScreenRows);
     screen_.image().cursorColumn = std::clamp(column, 1, ScreenColumns);
 }
@@ -48,6 +49,26 @@ void Console::write(std::string_view text) {
 void Console::writeBlanks(int count) {
     for (int i = 0; i < count; ++i)
         write(" ");
+}
+
+namespace {
+constexpr int LastEchoRow = 24;
+} // namespace
+
+void Console::echo(std::string_view typed) {
+    for (char c : typed) {
+        if (cursorRow() > LastEchoRow)
+            ++unechoed_;
+        else
+            write(std::string_view(&c, 1));
+    }
+}
+
+void Console::rubOutEcho() {
+    if (unechoed_ > 0)
+        --unechoed_;
+    else
+        rubOut();
 }
 
 void Console::cursorLeft() {

@@ -30,6 +30,12 @@ class Console {
     // next row after column 80 and the screen scrolls below row 25.
     void write(std::string_view text);
     void writeBlanks(int count);
+    // Echoes a typed answer at the cursor. Unlike write it never scrolls
+    // the screen: the echo stops after the last cell of row 24 (the bottom
+    // of the prompt area), and what is typed beyond it is only counted, so
+    // that rubOutEcho takes those back first.
+    void echo(std::string_view typed);
+    void rubOutEcho();
     void newLine();
     void cursorLeft();
     // Takes back the character left of the cursor: cursor-left, a blank,
@@ -51,6 +57,7 @@ class Console {
     CellScreen& screen_;
     Platform& platform_;
     int attribute_ = 7;
+    int unechoed_ = 0; // typed characters past the last cell of the echo
     KeyHook keyHook_;
 };
 

@@ -46,13 +46,13 @@ void FieldInput::readKeyLine() {
         if (key == keys::ascii(keys::Backspace)) {
             if (!state_.inputLine.empty()) {
                 state_.inputLine.pop_back();
-                console_.rubOut();
+                console_.rubOutEcho();
             }
             continue;
         }
         if (char accepted = acceptedCharacter(key)) {
             state_.inputLine += accepted;
-            console_.write(std::string(1, accepted));
+            console_.echo(std::string(1, accepted));
         }
     }
 }
@@ -108,7 +108,7 @@ void FieldInput::askNumber() {
             return;
         }
         if (key == keys::ascii(keys::Backspace) && !state_.inputLine.empty()) {
-            console_.rubOut();
+            console_.rubOutEcho();
             state_.inputLine.pop_back();
             continue;
         }
@@ -129,7 +129,7 @@ void FieldInput::askNumber() {
         }
         if (!key.isExtended() && key.code >= '0' && key.code <= '9') {
             state_.inputLine += static_cast<char>(key.code);
-            console_.write(std::string(1, static_cast<char>(key.code)));
+            console_.echo(std::string(1, static_cast<char>(key.code)));
         }
     }
 }
@@ -137,7 +137,7 @@ void FieldInput::askNumber() {
 void FieldInput::eraseTypedInput() {
     console_.moveCursor(state_.savedCursorRow, state_.savedCursorColumn);
     console_.hideCursor();
-    console_.writeBlanks(static_cast<int>(state_.inputLine.size()));
+    console_.echo(std::string(state_.inputLine.size(), ' '));
     state_.inputLine.clear();
     console_.moveCursor(state_.savedCursorRow, state_.savedCursorColumn);
     console_.showCursor();
