@@ -60,10 +60,7 @@ std::string writtenField(const Configuration& config, const Field& field) {
 
 } // namespace
 
-bool loadConfiguration(Configuration& config, const std::filesystem::path& directory,
-                       TimeZoneTarget target) {
-    std::string content;
-    if (files::readWholeFile(configurationFile(directory), content) != files::NoError) return false;
+bool parseConfiguration(Configuration& config, std::string_view content, TimeZoneTarget target) {
     const TextField timeZone =
         target == TimeZoneTarget::StartUp ? &Configuration::torTimeZone : &Configuration::timeZone;
     files::FieldReader reader(content);
@@ -72,11 +69,22 @@ bool loadConfiguration(Configuration& config, const std::filesystem::path& direc
     return true;
 }
 
-bool saveConfiguration(const Configuration& config, const std::filesystem::path& directory) {
+bool loadConfiguration(Configuration& config, const std::filesystem::path& directory,
+                       TimeZoneTarget target) {
+    std::string content;
+    if (files::readWholeFile(configurationFile(directory), content) != files::NoError) return false;
+    return parseConfiguration(config, content, target);
+}
+
+std::string configurationLine(const Configuration& config) {
     std::vector<std::string> fields;
     for (const Field& field : fieldsInFileOrder(&Configuration::timeZone))
         fields.push_back(writtenField(config, field));
-    return files::writeWholeFile(configurationFile(directory), {files::joinFields(fields)}) ==
+    return files::joinFields(fields);
+}
+
+bool saveConfiguration(const Configuration& config, const std::filesystem::path& directory) {
+    return files::writeWholeFile(configurationFile(directory), {configurationLine(config)}) ==
            files::NoError;
 }
 

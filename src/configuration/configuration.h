@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace brevane {
 
@@ -40,11 +41,20 @@ inline constexpr int ConfigurationFieldCount = 23;
 // Where field 9 goes when the file is loaded.
 enum class TimeZoneTarget { StartUp, SetupEditor };
 
+// Reads the 23 fields of MARSGRAM.DAT's content into the record. Fields
+// read before the content ends keep their new values; the rest keep what
+// they held. False when the content ends before the 23rd field.
+bool parseConfiguration(Configuration& config, std::string_view content, TimeZoneTarget target);
+
 // Reads MARSGRAM.DAT from the directory into the record. Fields read before
 // a failure keep their new values; the rest keep what they held. False when
 // the file is missing, unreadable, empty or ends before the 23rd field.
 bool loadConfiguration(Configuration& config, const std::filesystem::path& directory,
                        TimeZoneTarget target);
+
+// The one line of MARSGRAM.DAT that holds the record (field 9 from
+// timeZone), without its line end.
+std::string configurationLine(const Configuration& config);
 
 // Writes the whole record as MARSGRAM.DAT through a temporary file, so a
 // failed write leaves the old file whole. False when the write failed.
