@@ -100,6 +100,7 @@ type_line() { tm send-keys -t "$SESSION" -l "$1" && tm send-keys -t "$SESSION" E
 # pause of one second; the menu colour, white on blue, differs from the
 # highlight bar, black on light grey, so the bar can be found). Also a
 # starter that notes the process id of what it runs in $PIDFILE.
+# shellcheck disable=SC2120 # a scenario may name a second directory
 new_data_dir() {
     local name=${1:-$SCENARIO}
     DATA="$WORK/$name"
