@@ -47,8 +47,10 @@ bool FinishingSequence::printAndKeep() {
         if (state_.inputValid == 1) return true;
         // The save or append failed and the operator has been told: the
         // print menu comes back with the MARSgram still in memory, so it
-        // can be printed or kept another way.
+        // can be printed or kept another way. The run mode a failed save
+        // leaves (2) would open the special options instead.
         state_.inputValid = 1;
+        state_.runMode = run_mode::None;
     }
 }
 

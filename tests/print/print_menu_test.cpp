@@ -158,6 +158,21 @@ TEST(PrintMenu, FailingPrinterBringsMenuBack) {
     }
 }
 
+TEST(PrintMenu, FailedSaveBringsMenuBack) {
+    // The saved-MARSgram directory of the configuration is not there.
+    std::string configuration = standardConfigurationLine();
+    const std::string path = "\"PST\",1,\"\",";
+    ASSERT_NE(configuration.find(path), std::string::npos);
+    configuration.replace(configuration.find(path), path.size(), "\"PST\",1,\"NOWHERE/\",");
+    ProgramRun run(configuration);
+    run.run(toPrintMenu("SGT KEPT") + "<Down><Down><Enter>" // Save MARSgram to file
+            + "<Up><Enter>"                                 // then plain paper after all
+            + "<Enter><Enter>");                            // ready, no file copy
+    EXPECT_TRUE(shown(run, "Path to NOWHERE/MG001.TXTnot found.  Check path name."));
+    EXPECT_NE(run.platform().printed().find("SGT KEPT"), std::string::npos);
+    EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+}
+
 TEST(PrintMenu, ReturnToEditor) {
     ProgramRun run;
     run.run(toPrintMenu() + "<Up><Up><Enter>" // Return to Editor
