@@ -187,6 +187,23 @@ TEST(PrintMenu, ReturnToEditor) {
     EXPECT_TRUE(run.platform().printed().empty());
 }
 
+TEST(PrintMenu, ReturnToEditorRebuildsNmatOne) {
+    ProgramRun run;
+    run.run("<Down><Enter>221430Z DEC 26<Enter>JOHN DOE<Enter>MR AND MRS DOE<Enter>"
+            "1 OAK AVE<Enter><Enter>DENVER<Enter>80202<Enter>5551234<Enter>"
+            "123456789<Enter>2061<Enter>F<Enter>0<Enter>" // an NMAT ONE MARSgram, all correct
+            "<Down><Enter>1<Enter>1<Enter><Enter><Enter>" // the editor deletes the first word
+            "<Enter>"                                     // Exit Editor
+            "<Up><Up><Enter>");                           // Return to Editor
+    const ScreenImage* edited =
+        firstScreenWith(run.platform().screensAtKeyWaits(), "[ Print Menu ]");
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(textAt(*edited, 2, 1, 18), " 1>  SAFELY MARINE");
+    // The editor opens again on the fixed text, built anew.
+    EXPECT_EQ(run.row(2).substr(0, 19), " 1>  ARRIVED SAFELY");
+    EXPECT_TRUE(screenHolds(run.platform().screensAtKeyWaits().back(), "[ Brevane Editor ]"));
+}
+
 const std::string ToSheetFeeder = "<Down><Down><Enter><Down><Enter>" // Special PRINT Menu
                                   "<Down><Enter>";                   // the form, sheet feeder
 
