@@ -143,22 +143,16 @@ void SavedMarsgrams::offerDeletion(const std::string& name) {
     if (int result = files::deleteFile(onDisk(name))) reportFileError(result, state_, ui_.messages);
 }
 
-void SavedMarsgrams::showDirectory() {
-    ui_.console.setColour(7, 0);
-    ui_.console.clearScreen();
+std::vector<std::string> SavedMarsgrams::directoryLines() const {
     const SavedLocation where = savedLocation(config_.savedPath);
     std::vector<std::string> names;
     const int result = files::listFileNames(dataDirectory_ / where.directory, names);
-    std::vector<std::string> lines;
-    if (result != files::NoError) {
-        lines.push_back(fileErrorText(result, where.directory));
-    } else {
-        names = savedMarsgramNames(std::move(names), where.namePrefix);
-        lines = wideListingRows(names);
-        if (!lines.empty()) lines.emplace_back();
-        lines.push_back(names.empty() ? "No saved MARSgrams"
-                                      : std::to_string(names.size()) + " saved MARSgram(s)");
-    }
+    if (result != files::NoError) return {fileErrorText(result, where.directory)};
+    return directoryListing(savedMarsgramNames(std::move(names), where.namePrefix));
+}
+
+void SavedMarsgrams::showDirectory() {
+    const std::vector<std::string> lines = directoryLines();
     for (std::size_t first = 0; first < lines.size(); first += DirectoryPageRows) {
         showDirectoryPage(lines, first);
         if (first + DirectoryPageRows >= lines.size()) break;

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "configuration/configuration.h"
 #include "record/marsgram.h"
@@ -41,6 +42,8 @@ class SavedMarsgrams {
     // Reads the saved file into the record; 0 or the error number. The
     // record is changed only when the file held a whole record.
     int readSavedFile(const std::string& name);
+    // The listing of the saved MARSgrams, or why there is none.
+    std::vector<std::string> directoryLines() const;
     void showDirectory();
     void showDirectoryPage(const std::vector<std::string>& lines, std::size_t first);
     void offerDeletion(const std::string& name);

@@ -82,4 +82,12 @@ std::vector<std::string> wideListingRows(const std::vector<std::string>& names) 
     return rows;
 }
 
+std::vector<std::string> directoryListing(const std::vector<std::string>& names) {
+    if (names.empty()) return {"No saved MARSgrams"};
+    std::vector<std::string> lines = wideListingRows(names);
+    lines.emplace_back();
+    lines.push_back(std::to_string(names.size()) + " saved MARSgram(s)");
+    return lines;
+}
+
 } // namespace brevane

@@ -42,4 +42,8 @@ std::vector<std::string> savedMarsgramNames(std::vector<std::string> names,
 // in a column of 16 characters.
 std::vector<std::string> wideListingRows(const std::vector<std::string>& names);
 
+// The directory as the operator sees it: the wide rows, a blank line and
+// the count, or a line saying there are none.
+std::vector<std::string> directoryListing(const std::vector<std::string>& names);
+
 } // namespace brevane

@@ -182,6 +182,14 @@ TEST(RecallDirectory, WideListOfSavedNames) {
     EXPECT_EQ(f.marsgram.sender, "STORED SENDER");
 }
 
+TEST(RecallDirectory, AMissingDirectoryIsSaid) {
+    SavedFixture f("GONE\\");
+    EXPECT_FALSE(f.run("<Enter><Enter><Esc>", [&] { f.saved.recallMarsgram(); }));
+    const ScreenImage* listing = f.lastWaitWith("Saved MARSgrams in GONE\\");
+    ASSERT_NE(listing, nullptr);
+    EXPECT_EQ(text::trimRight(textRow(*listing, 1)), "Path to GONE/not found.  Check path name.");
+}
+
 TEST(RecallDirectory, PagesWhenNamesDoNotFit) {
     RecallFixture f;
     for (int n = 1; n <= 70; ++n)

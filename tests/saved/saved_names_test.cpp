@@ -84,6 +84,10 @@ TEST(WideListing, FiveNamesInColumnsOf16) {
     EXPECT_TRUE(wideListingRows({}).empty());
     // A name too long for its column still leaves a blank before the next.
     EXPECT_EQ(wideListingRows({"MGLONGERTHAN16.TXT", "MG1.TXT"})[0], "MGLONGERTHAN16.TXT MG1.TXT");
+    // What the operator sees: the rows, a blank line and the count.
+    EXPECT_EQ(directoryListing(names),
+              (std::vector<std::string>{rows[0], rows[1], "", "6 saved MARSgram(s)"}));
+    EXPECT_EQ(directoryListing({}), std::vector<std::string>{"No saved MARSgrams"});
 }
 
 } // namespace
