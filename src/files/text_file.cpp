@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "file_errors.h"
+#include "save_steps.h"
 
 namespace fs = std::filesystem;
 
@@ -90,8 +91,7 @@ int createTemporary(const fs::path& file, fs::path& temporary, int& error) {
     static std::atomic<unsigned> counter{0};
     const fs::path directory = file.parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = ".brevane-" + std::to_string(::getpid()) + "-" +
-                                 std::to_string(counter.fetch_add(1)) + ".tmp";
+        const std::string name = temporaryName(::getpid(), counter.fetch_add(1));
         temporary = directory.empty() ? fs::path(name) : directory / name;
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return fd;
@@ -184,24 +184,31 @@ int readLines(const fs::path& file, std::vector<std::string>& lines) {
 }
 
 int writeWholeFile(const fs::path& file, const std::vector<std::string>& lines) {
+    const fs::path target = writtenFile(file);
+    removeLeftoverTemporaries(target.parent_path());
     fs::path temporary;
     int result = NoError;
-    Descriptor fd(createTemporary(file, temporary, result));
+    Descriptor fd(createTemporary(target, temporary, result));
     if (fd.get() < 0) return result;
-    result = writeAndFlush(fd, withLineEnds(lines), temporary);
+    // The operator's name, address and phone stay as private as the old
+    // file kept them.
+    result = takeModeAndOwner(fd.get(), target);
+    if (result == NoError) result = writeAndFlush(fd, withLineEnds(lines), temporary);
     if (result == NoError) {
         std::error_code error;
-        fs::rename(temporary, file, error);
-        if (error) result = errorNumberFor(error, file);
+        fs::rename(temporary, target, error);
+        if (error) result = errorNumberFor(error, target);
     }
     if (result != NoError) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
+        return result;
     }
-    return result;
+    return syncDirectory(target.parent_path());
 }
 
 int writeNewFile(const fs::path& file, const std::vector<std::string>& lines) {
+    removeLeftoverTemporaries(file.parent_path());
     fs::path temporary;
     int result = NoError;
     Descriptor fd(createTemporary(file, temporary, result));
@@ -211,7 +218,7 @@ int writeNewFile(const fs::path& file, const std::vector<std::string>& lines) {
     if (result == NoError && ::link(temporary.c_str(), file.c_str()) != 0)
         result = errno == EEXIST ? FileExists : lastError(file);
     ::unlink(temporary.c_str());
-    return result;
+    return result == NoError ? syncDirectory(file.parent_path()) : result;
 }
 
 int appendLines(const fs::path& file, const std::vector<std::string>& lines) {

@@ -29,14 +29,20 @@ int readLines(const std::filesystem::path& file, std::vector<std::string>& lines
 
 // Writes lines, each ended by CR LF, to a temporary file in the same
 // directory and renames it over the old file, so a failed write never
-// leaves a half file or loses the old one. Returns 0 or the error number.
+// leaves a half file or loses the old one. The new file keeps the old
+// one's mode (and owner where allowed); a symbolic link is written
+// through to its file and stays a link; the directory is synced after the
+// rename, so the save lasts across a power loss; and temporary files that
+// a killed save left in that directory are removed first. Returns 0 or
+// the error number.
 int writeWholeFile(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 // Writes lines, each ended by CR LF, as a new file: the whole content goes
 // to a temporary file first and is then linked under the name, which
 // fails with FileExists when anything holds the name already, even when it
 // appeared a moment ago. So the file appears whole or not at all, and no
-// file is ever replaced. Returns 0 or the error number.
+// file is ever replaced. The directory is synced and tidied as above.
+// Returns 0 or the error number.
 int writeNewFile(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 // Appends lines, each ended by CR LF, in one write; a failed write is cut
