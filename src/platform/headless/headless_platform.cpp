@@ -11,7 +11,17 @@ void HeadlessPlatform::type(std::string_view script) {
         pending_.push_back(key);
 }
 
+void HeadlessPlatform::countSinceKey(int& count, int limit, const char* what) {
+    if (++count > limit) throw ProgramSpins(what);
+}
+
+bool HeadlessPlatform::keyWaiting() {
+    countSinceKey(keyTestsSinceKey_, KeyTestsPerKey, "asks for a key for ever without reading one");
+    return !pending_.empty();
+}
+
 Key HeadlessPlatform::readKey() {
+    pausesSinceKey_ = showsSinceKey_ = keyTestsSinceKey_ = 0;
     atKeyWaits_.push_back(shown_);
     if (pending_.empty()) throw ScriptEnded();
     Key key = pending_.front();
@@ -20,11 +30,13 @@ Key HeadlessPlatform::readKey() {
 }
 
 void HeadlessPlatform::pause(int seconds) {
+    countSinceKey(pausesSinceKey_, PausesPerKey, "pauses for ever without reading a key");
     pauses_.push_back(seconds);
     atPauses_.push_back(shown_);
 }
 
 void HeadlessPlatform::show(const ScreenImage& image) {
+    countSinceKey(showsSinceKey_, ShowsPerKey, "redraws for ever without reading a key");
     shown_ = image;
 }
 

@@ -15,6 +15,13 @@ struct ScriptEnded : std::runtime_error {
     ScriptEnded() : std::runtime_error("key script used up") {}
 };
 
+// Thrown when the program goes on pausing, showing the screen or asking
+// whether a key is waiting far longer than any flow does without reading
+// one: a loop that no key can end would otherwise hang the test.
+struct ProgramSpins : std::runtime_error {
+    explicit ProgramSpins(const char* what) : std::runtime_error(what) {}
+};
+
 // The test platform: scripted keys, a clock set by the test whose pauses
 // are recorded and take no time, recorded tunes, beeps and printer bytes,
 // and the last screen shown.
@@ -31,7 +38,7 @@ class HeadlessPlatform : public Display,
     // Keys
     void type(std::string_view script);
     Key readKey() override;
-    bool keyWaiting() override { return !pending_.empty(); }
+    bool keyWaiting() override;
     std::size_t keysLeft() const { return pending_.size(); }
 
     // Display
@@ -72,8 +79,18 @@ class HeadlessPlatform : public Display,
     // it ends, as a printer command with a failure status does.
     void setJobsFail(bool fail) { jobsFail_ = fail; }
 
+    // How often the program may do each thing between two keys.
+    static constexpr int PausesPerKey = 500;
+    static constexpr int ShowsPerKey = 5000;
+    static constexpr int KeyTestsPerKey = 100000;
+
   private:
+    void countSinceKey(int& count, int limit, const char* what);
+
     std::deque<Key> pending_;
+    int pausesSinceKey_ = 0;
+    int showsSinceKey_ = 0;
+    int keyTestsSinceKey_ = 0;
     ScreenImage shown_;
     std::vector<ScreenImage> atKeyWaits_;
     DateTime now_{2026, 12, 22, 14, 30};
