@@ -45,20 +45,14 @@ void PrintMenu::printMenu() {
 int PrintMenu::choose(const std::string& title, std::initializer_list<const char*> items,
                       int first) {
     state_.menuTitle = title;
-    int i = 0;
-    for (const char* item : items)
-        state_.windowLines[static_cast<std::size_t>(++i)] = item;
-    state_.windowLineCount = i;
+    setWindowLines(state_, items);
     state_.menuChoice = first;
     ui_.menus.pickFromMenu();
     return escaped() ? 0 : state_.menuChoice;
 }
 
 bool PrintMenu::acknowledge(std::initializer_list<const char*> lines) {
-    int i = 0;
-    for (const char* line : lines)
-        state_.windowLines[static_cast<std::size_t>(++i)] = line;
-    state_.windowLineCount = i;
+    setWindowLines(state_, lines);
     ui_.messages.showAndWaitForReturn();
     ui_.windows.closeWindow();
     return !escaped();

@@ -60,14 +60,7 @@ void SavedMarsgrams::saveMarsgram() {
         // refuses it then, and the next number is tried.
         const int result = files::writeNewFile(file, {savedRecordLine(m_)});
         if (result == files::FileExists) continue;
-        if (result != files::NoError) {
-            reportFileError(result, state_, ui_.messages);
-            state_.inputValid = 0;
-            return;
-        }
-        state_.windowLines[1] = "MARSgram saved as " + name;
-        ui_.messages.showInformation();
-        state_.runMode = run_mode::None;
+        tellHowItWent(result, "MARSgram saved as " + name);
         return;
     }
 }
@@ -77,12 +70,16 @@ void SavedMarsgrams::appendToPrintFile() {
     const std::string name = printFileName(config_.savedPath);
     state_.currentFileName = name;
     const int result = files::appendLines(onDisk(name), {savedRecordLine(m_)});
+    tellHowItWent(result, "MARSgram appended to " + name);
+}
+
+void SavedMarsgrams::tellHowItWent(int result, const std::string& done) {
     if (result != files::NoError) {
         reportFileError(result, state_, ui_.messages);
         state_.inputValid = 0;
         return;
     }
-    state_.windowLines[1] = "MARSgram appended to " + name;
+    state_.windowLines[1] = done;
     ui_.messages.showInformation();
     state_.runMode = run_mode::None;
 }
@@ -133,9 +130,7 @@ void SavedMarsgrams::recallMarsgram() {
 
 void SavedMarsgrams::offerDeletion(const std::string& name) {
     state_.menuTitle = "Delete file " + name + "?";
-    state_.windowLines[1] = "Yes";
-    state_.windowLines[2] = "No";
-    state_.windowLineCount = 2;
+    setWindowLines(state_, {"Yes", "No"});
     state_.menuChoice = NoItem;
     ui_.menus.pickFromMenu();
     if (state_.escapePressed == 1 || state_.menuChoice != YesItem) return;

@@ -39,6 +39,9 @@ class SavedMarsgrams {
 
   private:
     std::filesystem::path onDisk(const std::string& name) const;
+    // After a write: the file error report, or the message of what was
+    // done (runMode 0 then).
+    void tellHowItWent(int result, const std::string& done);
     // Reads the saved file into the record; 0 or the error number. The
     // record is changed only when the file held a whole record.
     int readSavedFile(const std::string& name);

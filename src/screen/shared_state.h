@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <initializer_list>
 #include <string>
 
 namespace brevane {
@@ -69,5 +70,14 @@ struct SharedState {
     // Name of the file last opened, for the file error report.
     std::string currentFileName;
 };
+
+// Puts the lines of a menu, question or message into windowLines 1 to n
+// and sets windowLineCount to n (at most 7).
+inline void setWindowLines(SharedState& state, std::initializer_list<const char*> lines) {
+    int n = 0;
+    for (const char* line : lines)
+        if (n < 7) state.windowLines[static_cast<std::size_t>(++n)] = line;
+    state.windowLineCount = n;
+}
 
 } // namespace brevane

@@ -8,13 +8,6 @@ constexpr int RecallItem = 1;
 // The file submenu first opens on the traffic run.
 constexpr int TrafficRunItem = 2;
 constexpr int SpecialPrintItem = 3;
-
-void setMenuItems(SharedState& state, std::initializer_list<const char*> items) {
-    int i = 0;
-    for (const char* item : items)
-        state.windowLines[static_cast<std::size_t>(++i)] = item;
-    state.windowLineCount = i;
-}
 } // namespace
 
 void MainMenu::loop() {
@@ -27,9 +20,9 @@ void MainMenu::loop() {
         state_.menuTitle = "[ Main Menu ]";
         state_.menuChoice =
             state_.marsgramKind == marsgram_kind::None ? marsgram_kind::Text : state_.marsgramKind;
-        setMenuItems(state_,
-                     {"Run TEXT MARSgrams from KEYBOARD", "Run NMAT ONE MARSgrams from KEYBOARD",
-                      "Run MARSgrams from a FILE", "Enter SETUP", "Exit"});
+        setWindowLines(state_,
+                       {"Run TEXT MARSgrams from KEYBOARD", "Run NMAT ONE MARSgrams from KEYBOARD",
+                        "Run MARSgrams from a FILE", "Enter SETUP", "Exit"});
         ui_.menus.pickFromMenu();
         if (state_.escapePressed == 1) continue;
         state_.marsgramKind = state_.menuChoice;
@@ -52,8 +45,8 @@ void MainMenu::loop() {
 
 void MainMenu::fileSubmenu() {
     state_.menuChoice = fileMenuChoice_ == 0 ? TrafficRunItem : fileMenuChoice_;
-    setMenuItems(state_, {"Recall saved MARSgram", "Load MARSgram from saved traffic run",
-                          "Special PRINT Menu"});
+    setWindowLines(state_, {"Recall saved MARSgram", "Load MARSgram from saved traffic run",
+                            "Special PRINT Menu"});
     ui_.menus.pickFromMenu();
     if (state_.escapePressed == 1) return;
     fileMenuChoice_ = state_.menuChoice;
