@@ -158,6 +158,24 @@ TEST(PrintMenu, FailingPrinterBringsMenuBack) {
     }
 }
 
+TEST(PrintMenu, ALaterJobTriesAgain) {
+    ProgramRun run;
+    run.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);
+    run.platform().setPrinterFailsAfter(10);
+    run.run(toPrintMenu() + "<Enter><Enter>"  // the form: refused
+            + "<Down><Enter><Enter><Enter>"); // then plain paper, no file copy
+    EXPECT_TRUE(shown(run, "Printer HEADLESS PRINTER not ready!  Printing stopped."));
+    EXPECT_EQ(run.platform().printJobs(), 2);
+    const std::string& printed = run.platform().printed();
+    // The first job is cut off after ten bytes of the address side; the
+    // second prints the plain pages whole.
+    EXPECT_EQ(printed.substr(0, 10), "<LQ1>\n\n\n\r\n");
+    EXPECT_NE(printed.find("DEPARTMENT OF THE NAVY"), std::string::npos);
+    EXPECT_NE(printed.find("HELLO MOM"), std::string::npos);
+    EXPECT_EQ(printed.substr(printed.size() - 7), "<RESET>");
+    EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+}
+
 TEST(PrintMenu, FailedSaveBringsMenuBack) {
     // The saved-MARSgram directory of the configuration is not there.
     std::string configuration = standardConfigurationLine();
