@@ -108,9 +108,16 @@ Key Console::waitForKey() {
     }
 }
 
-void Console::pause(int seconds) {
+void Console::present() {
     platform_.display.show(screen_.image());
-    if (seconds > 0) platform_.clock.pause(seconds);
+}
+
+// A pause of no time shows nothing: the next wait shows the screen as it
+// then stands, and drawing it twice only slows the start-up.
+void Console::pause(int seconds) {
+    if (seconds <= 0) return;
+    platform_.display.show(screen_.image());
+    platform_.clock.pause(seconds);
 }
 
 } // namespace brevane

@@ -48,6 +48,9 @@ class Console {
     Key waitForKey();
     bool keyWaiting() { return platform_.keyboard.keyWaiting(); }
     void pause(int seconds);
+    // Shows the screen as it stands, without waiting (the last screen of
+    // the run).
+    void present();
     void setKeyHook(KeyHook hook) { keyHook_ = std::move(hook); }
 
   private:

@@ -89,7 +89,7 @@ void MainMenu::loadFromTraffic() {
 void MainMenu::exitProgram() {
     ui_.console.setColour(7, 0);
     ui_.console.clearScreen();
-    ui_.console.pause(0);
+    ui_.console.present();
 }
 
 } // namespace brevane
