@@ -2,8 +2,9 @@
 // the same kind of pseudo-terminal in the same run:
 //  - start-up to the main menu and Exit, against the bare program painting
 //    its box and ending: median wall time, peak memory, bytes written;
-//  - instructions per window open and close (the file submenu and Esc),
-//    counted by callgrind where valgrind is installed.
+//  - where valgrind is installed, the instructions callgrind counts for the
+//    start-up (against the bare program's) and per window open and close
+//    (the file submenu and Esc).
 // Prints figures and their ratios; no targets.
 //
 //   brevane_terminal_bench brevane bare bare-with-libstdc++ [runs]
@@ -103,14 +104,29 @@ Figures medians(const std::vector<Run>& runs) {
     return {median(times), median(peaks), median(bytes)};
 }
 
+constexpr const char* Valgrind = "/usr/bin/valgrind";
+
+PtySession::Options underCallgrind(const std::string& program, const fs::path& directory,
+                                   const fs::path& counts) {
+    return optionsFor(
+        {Valgrind, "--tool=callgrind", "-q", "--callgrind-out-file=" + counts.string(), program},
+        directory);
+}
+
+std::optional<long long> totalInstructions(const fs::path& counts) {
+    std::ifstream file(counts);
+    for (std::string line; std::getline(file, line);)
+        if (line.starts_with("summary:") || line.starts_with("totals:"))
+            return std::stoll(line.substr(line.find(':') + 1));
+    return std::nullopt;
+}
+
 // The instructions of a run that opens and closes the file submenu the
 // given number of times; also the bytes written for the last of them.
 std::optional<long long> instructionsFor(const std::string& program, const fs::path& directory,
                                          int windows, std::size_t& bytesPerWindow) {
     const fs::path counts = directory / ("callgrind." + std::to_string(windows));
-    PtySession session(optionsFor({"/usr/bin/valgrind", "--tool=callgrind", "-q",
-                                   "--callgrind-out-file=" + counts.string(), program},
-                                  directory));
+    PtySession session(underCallgrind(program, directory, counts));
     if (!session.waitFor("Exit", 60s)) return std::nullopt;
     session.waitForQuiet(500ms, 10s);
     session.send(Down);
@@ -129,28 +145,39 @@ std::optional<long long> instructionsFor(const std::string& program, const fs::p
     session.send(Down);
     session.send("\r");
     if (!session.waitForExit(60s)) return std::nullopt;
-    std::ifstream file(counts);
-    for (std::string line; std::getline(file, line);)
-        if (line.starts_with("summary:") || line.starts_with("totals:"))
-            return std::stoll(line.substr(line.find(':') + 1));
-    return std::nullopt;
+    return totalInstructions(counts);
 }
 
-void measureWindows(const std::string& program, const fs::path& directory) {
-    if (::access("/usr/bin/valgrind", X_OK) != 0) {
-        std::printf("window open and close: not measured, valgrind is not installed\n");
+std::optional<long long> bareInstructions(const std::string& bare, const fs::path& directory) {
+    const fs::path counts = directory / "callgrind.bare";
+    PtySession session(underCallgrind(bare, directory, counts));
+    if (!session.waitFor("[ Bare ]", 60s)) return std::nullopt;
+    session.send("\r");
+    if (!session.waitForExit(60s)) return std::nullopt;
+    return totalInstructions(counts);
+}
+
+// Instructions do not depend on how busy the machine is, as wall time does.
+void measureInstructions(const std::string& program, const std::string& bare,
+                         const fs::path& directory) {
+    if (::access(Valgrind, X_OK) != 0) {
+        std::printf("instructions: not measured, valgrind is not installed\n");
         return;
     }
     constexpr int Windows = 10;
     std::size_t bytes = 0, unused = 0;
     const auto none = instructionsFor(program, directory, 0, unused);
     const auto some = instructionsFor(program, directory, Windows, bytes);
-    if (!none || !some) {
-        std::printf("window open and close: the run under callgrind failed\n");
+    const auto reference = bareInstructions(bare, directory);
+    if (!none || !some || !reference) {
+        std::printf("instructions: the run under callgrind failed\n");
         return;
     }
-    std::printf("window open and close (file submenu, Esc), callgrind:\n"
-                "  %.3f M instructions each, %zu bytes written each\n",
+    std::printf("instructions, callgrind:\n"
+                "  start-up to the main menu and Exit: %.2f M, bare curses %.2f M, ratio %.2f\n"
+                "  window open and close (file submenu, Esc): %.3f M each, %zu bytes each\n",
+                static_cast<double>(*none) / 1e6, static_cast<double>(*reference) / 1e6,
+                static_cast<double>(*none) / static_cast<double>(*reference),
                 static_cast<double>(*some - *none) / Windows / 1e6, bytes);
 }
 
@@ -194,7 +221,7 @@ int main(int argc, char** argv) {
                 "bytes %.2f (to bare)\n",
                 p.milliseconds / b.milliseconds, static_cast<double>(p.peakKiB) / c.peakKiB,
                 static_cast<double>(p.bytes) / static_cast<double>(b.bytes));
-    measureWindows(program, directory);
+    measureInstructions(program, bare, directory);
     fs::remove_all(directory);
     return 0;
 }
