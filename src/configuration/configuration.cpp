@@ -71,9 +71,15 @@ bool parseConfiguration(Configuration& config, std::string_view content, TimeZon
 
 bool loadConfiguration(Configuration& config, const std::filesystem::path& directory,
                        TimeZoneTarget target) {
+    return readConfigurationFile(config, directory, target) == files::NoError;
+}
+
+int readConfigurationFile(Configuration& config, const std::filesystem::path& directory,
+                          TimeZoneTarget target) {
     std::string content;
-    if (files::readWholeFile(configurationFile(directory), content) != files::NoError) return false;
-    return parseConfiguration(config, content, target);
+    const int opened = files::readWholeFile(configurationFile(directory), content);
+    if (opened != files::NoError) return opened;
+    return parseConfiguration(config, content, target) ? files::NoError : files::ReadPastEnd;
 }
 
 std::string configurationLine(const Configuration& config) {
@@ -83,9 +89,12 @@ std::string configurationLine(const Configuration& config) {
     return files::joinFields(fields);
 }
 
+int writeConfigurationFile(const Configuration& config, const std::filesystem::path& directory) {
+    return files::writeWholeFile(configurationFile(directory), {configurationLine(config)});
+}
+
 bool saveConfiguration(const Configuration& config, const std::filesystem::path& directory) {
-    return files::writeWholeFile(configurationFile(directory), {configurationLine(config)}) ==
-           files::NoError;
+    return writeConfigurationFile(config, directory) == files::NoError;
 }
 
 bool createEmptyConfigurationFile(const std::filesystem::path& directory) {

@@ -51,6 +51,10 @@ bool parseConfiguration(Configuration& config, std::string_view content, TimeZon
 // the file is missing, unreadable, empty or ends before the 23rd field.
 bool loadConfiguration(Configuration& config, const std::filesystem::path& directory,
                        TimeZoneTarget target);
+// The same, returning 0, the error number of the failed open, or
+// files::ReadPastEnd when it ends before its 23rd field.
+int readConfigurationFile(Configuration& config, const std::filesystem::path& directory,
+                          TimeZoneTarget target);
 
 // The one line of MARSGRAM.DAT that holds the record (field 9 from
 // timeZone), without its line end.
@@ -59,6 +63,8 @@ std::string configurationLine(const Configuration& config);
 // Writes the whole record as MARSGRAM.DAT through a temporary file, so a
 // failed write leaves the old file whole. False when the write failed.
 bool saveConfiguration(const Configuration& config, const std::filesystem::path& directory);
+// The same, returning 0 or the error number of the failed write.
+int writeConfigurationFile(const Configuration& config, const std::filesystem::path& directory);
 
 // Replaces MARSGRAM.DAT by an empty file. False when that failed.
 bool createEmptyConfigurationFile(const std::filesystem::path& directory);

@@ -28,13 +28,14 @@ char upperCaseEntry(const Key& key) {
 
 // A double quote never reaches a stored field: the data files cannot
 // carry one, so the key is refused like any other unwanted key.
-char FieldInput::acceptedCharacter(const Key& key) const {
+char FieldInput::acceptedCharacter(const Key& key, DoubleQuoteKey quote) const {
+    if (quote == DoubleQuoteKey::Taken && key == keys::ascii(DoubleQuote)) return '"';
     if (state_.marsgramKind == marsgram_kind::Setup) return upperCaseEntry(key);
     if (key.isExtended() || key.code == DoubleQuote || key.code < 32 || key.code > 126) return 0;
     return static_cast<char>(key.code);
 }
 
-void FieldInput::readKeyLine() {
+void FieldInput::readKeyLine(DoubleQuoteKey quote) {
     state_.inputLine.clear();
     for (;;) {
         Key key = console_.waitForKey();
@@ -50,14 +51,14 @@ void FieldInput::readKeyLine() {
             }
             continue;
         }
-        if (char accepted = acceptedCharacter(key)) {
+        if (char accepted = acceptedCharacter(key, quote)) {
             state_.inputLine += accepted;
             console_.echo(std::string(1, accepted));
         }
     }
 }
 
-void FieldInput::askText(int maximumLength) {
+void FieldInput::askText(int maximumLength, DoubleQuoteKey quote) {
     state_.windowLineCount = 1;
     messages_.usePromptArea();
     std::string tooLong =
@@ -81,7 +82,7 @@ void FieldInput::askText(int maximumLength) {
         console_.write("*");
         console_.moveCursor(inputRow, column + 1);
         console_.showCursor();
-        readKeyLine();
+        readKeyLine(quote);
         if (state_.escapePressed == 1) {
             windows_.closeWindow();
             return;

@@ -19,6 +19,11 @@ bool isAllDigits(std::string_view text);
 // the double quote, which the stored fields cannot carry.
 char upperCaseEntry(const Key& key);
 
+// Whether a typed double quote is taken. Only the printer code notation
+// needs it (the code editor refuses a code that would hold one); every
+// other answer ends in a stored field, which cannot carry it.
+enum class DoubleQuoteKey { Refused, Taken };
+
 // The key-by-key answers: a line reader, a bounded text question, a
 // numeric choice and a single-key yes/no question. Results come back in
 // the shared state (inputLine, choiceNumber, yesNoAnswer, escapePressed).
@@ -29,8 +34,8 @@ class FieldInput {
         : console_(console), windows_(windows), messages_(messages), state_(state),
           config_(config) {}
 
-    void readKeyLine();
-    void askText(int maximumLength);
+    void readKeyLine(DoubleQuoteKey quote = DoubleQuoteKey::Refused);
+    void askText(int maximumLength, DoubleQuoteKey quote = DoubleQuoteKey::Refused);
     void askNumber();
     void askYesNo(const std::string& question = "");
     void eraseTypedInput();
@@ -41,7 +46,7 @@ class FieldInput {
     static int fieldColumn(int maximumLength);
 
   private:
-    char acceptedCharacter(const Key& key) const;
+    char acceptedCharacter(const Key& key, DoubleQuoteKey quote) const;
 
     Console& console_;
     WindowStack& windows_;

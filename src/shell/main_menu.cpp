@@ -34,11 +34,14 @@ void MainMenu::loop() {
         case marsgram_kind::File:
             fileSubmenu();
             break;
+        case marsgram_kind::Setup:
+            setup_.runSetup();
+            break;
         case ExitItem:
             exitProgram();
             return;
         default:
-            break; // the setup
+            break;
         }
     }
 }

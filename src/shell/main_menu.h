@@ -6,6 +6,7 @@
 #include "review_loop.h"
 #include "saved/saved_marsgrams.h"
 #include "screen/ui.h"
+#include "setup/setup.h"
 #include "traffic/file_run.h"
 
 namespace brevane {
@@ -23,9 +24,9 @@ class MainMenu {
     };
 
     MainMenu(Ui& ui, SharedState& state, KeyboardRun& keyboardRun, SavedMarsgrams& saved,
-             ReviewLoop& reviewLoop, TrafficRun traffic, PrintMenu& printMenu)
+             ReviewLoop& reviewLoop, TrafficRun traffic, PrintMenu& printMenu, Setup& setup)
         : ui_(ui), state_(state), keyboardRun_(keyboardRun), saved_(saved), reviewLoop_(reviewLoop),
-          traffic_(traffic), printMenu_(printMenu) {}
+          traffic_(traffic), printMenu_(printMenu), setup_(setup) {}
 
     // Returns when the operator chooses Exit, with the screen cleared.
     void loop();
@@ -45,6 +46,7 @@ class MainMenu {
     ReviewLoop& reviewLoop_;
     TrafficRun traffic_;
     PrintMenu& printMenu_;
+    Setup& setup_;
     // Item last chosen in the file submenu (0: none yet).
     int fileMenuChoice_ = 0;
 };

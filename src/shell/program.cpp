@@ -18,8 +18,9 @@ Program::Parts::Parts(Platform p, std::filesystem::path directory)
       reviewLoop(ui, state, marsgram, fieldSteps, finishing),
       keyboardRun(ui, state, marsgram, textWindow, fieldSteps, reviewLoop, finishing),
       startUp(ui, state, config, dataDirectory), fileRun(ui, state, marsgram, dataDirectory),
+      setup(ui, state, config, dataDirectory),
       mainMenu(ui, state, keyboardRun, saved, reviewLoop,
-               {fileRun, marsgram, timeOfReceipt, config}, printMenu) {}
+               {fileRun, marsgram, timeOfReceipt, config}, printMenu, setup) {}
 
 Program::Program(Platform platform, std::filesystem::path dataDirectory)
     : parts_(std::make_unique<Parts>(platform, std::move(dataDirectory))) {}
@@ -31,9 +32,9 @@ Program::Parts& Program::parts() {
 }
 
 void Program::run() {
-    // Without the configuration the setup would follow here; the main menu
-    // opens in either case.
-    parts_->startUp.run();
+    // Without the configuration the main setup follows the warning, and the
+    // main menu opens after it; the title is not shown on that road.
+    if (!parts_->startUp.run()) parts_->setup.runSetup();
     parts_->mainMenu.loop();
 }
 

@@ -20,6 +20,7 @@
 #include "saved/saved_marsgrams.h"
 #include "screen/shared_state.h"
 #include "screen/ui.h"
+#include "setup/setup.h"
 #include "start_up.h"
 #include "traffic/file_run.h"
 
@@ -52,6 +53,7 @@ struct Program::Parts {
     KeyboardRun keyboardRun;
     StartUp startUp;
     FileRun fileRun;
+    Setup setup;
     MainMenu mainMenu;
 };
 

@@ -58,7 +58,7 @@ TEST_P(MainMenuHighlight, OpensOnTheItemLastChosen) {
 INSTANTIATE_TEST_SUITE_P(
     Choices, MainMenuHighlight,
     ::testing::Values(Remembered{"First", "", 16},
-                      Remembered{"AfterSetup", "<Down><Down><Down><Enter>", 19},
+                      Remembered{"AfterSetup", "<Down><Down><Down><Enter><Esc>", 19},
                       Remembered{"AfterFileFlow", "<Down><Down><Enter><Esc>", 18},
                       Remembered{"AfterEscapingATextRun", "<Enter><Esc>", 16},
                       Remembered{"AfterEscapingAnNmatOneRun", "<Down><Enter><Esc>", 17},

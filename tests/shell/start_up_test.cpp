@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_run.h"
+#include "support/setup_script.h"
 
 namespace brevane::testing {
 namespace {
@@ -31,24 +32,32 @@ TEST(StartUp, ShowsTheTitleWindowForTheDisplayPauseThenTheMainMenu) {
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
 }
 
-class StartUpWithoutConfiguration : public ::testing::TestWithParam<const char*> {};
+class NoConfiguration : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(StartUpWithoutConfiguration, WarnsInsteadOfTheTitleAndGoesOnToTheMainMenu) {
+TEST_P(NoConfiguration, WarnsThenSetup) {
     ProgramRun run{GetParam()};
     EXPECT_FALSE(run.run(""));
-    ASSERT_EQ(run.platform().screensAtPauses().size(), 1u);
-    const ScreenImage& first = run.platform().screensAtPauses()[0];
+    const ScreenImage& first = run.platform().screensAtPauses().at(0);
     EXPECT_NE(textRow(first, 3).find(MissingWarning), std::string::npos);
     EXPECT_NE(textRow(first, 2).find("[ Warning! ]"), std::string::npos);
-    EXPECT_EQ(textRow(first, 11).find("Brevane"), std::string::npos);
-    EXPECT_EQ(run.platform().tunes().size(), 1u);
-    // The defaults are in effect: a pause of 5 seconds, light grey windows.
+    // The defaults are in effect: a pause of 5 seconds.
     EXPECT_EQ(run.platform().pauses()[0], 5);
-    EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
-    EXPECT_EQ(run.attribute(17, 30), 7);
+    // No title on this road: the main setup follows with its first question.
+    for (const ScreenImage& screen : run.platform().screensAtPauses())
+        EXPECT_EQ(textRow(screen, 15).find("Version 2.3"), std::string::npos);
+    EXPECT_TRUE(run.sawText("The MARS STATION CALL is "));
+    EXPECT_EQ(run.state().runMode, run_mode::None);
 }
 
-INSTANTIATE_TEST_SUITE_P(MissingOrEmpty, StartUpWithoutConfiguration,
+TEST_P(NoConfiguration, MenuAfterSetup) {
+    ProgramRun run{GetParam()};
+    EXPECT_FALSE(run.run(keptSetupKeys()));
+    EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+    EXPECT_EQ(run.attribute(16, 30), 112); // the first item, as on any first menu
+    EXPECT_NE(run.directory().read("MARSGRAM.DAT").find("\"PST\""), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NoConfiguration,
                          ::testing::Values("", "\r\n", "   ", "\"ONLY\",\"TWO\"\r\n"));
 
 TEST(StartUp, KeepsTheFieldsReadBeforeAnIncompleteFileEnds) {
@@ -85,7 +94,8 @@ class StartUpWithDamagedFile : public ::testing::TestWithParam<DamagedFile> {};
 
 TEST_P(StartUpWithDamagedFile, NeverCrashesOrHangs) {
     ProgramRun run{GetParam().content};
-    EXPECT_TRUE(run.run("<Up><Enter>")); // Exit from the main menu
+    // Exit from the main menu, after the setup when the file did not load.
+    EXPECT_TRUE(run.run((GetParam().loads ? "" : keptSetupKeys()) + "<Up><Enter>"));
     bool warned = false;
     for (const ScreenImage& image : run.platform().screensAtPauses())
         warned = warned || textRow(image, 3).find(MissingWarning) != std::string::npos;

@@ -1,0 +1,62 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "colour_screen.h"
+#include "configuration/configuration.h"
+#include "screen/ui.h"
+
+namespace brevane {
+
+// One question of the main setup: the text around the field's current
+// value, the longest answer, and the field.
+struct SetupQuestion {
+    const char* before;
+    const char* after;
+    int limit;
+    std::string Configuration::*field;
+    // An empty answer to a field holding "<BLANK>" empties it (the only
+    // fields that may be empty).
+    bool mayBeEmptied;
+};
+
+// The main setup: the station, operator, time zone, time of receipt,
+// directory, return address, colours and display pause, one screen after
+// the other, then the summary. It ends only when the operator confirms
+// the summary and MARSGRAM.DAT has been written.
+class MainSetup {
+  public:
+    MainSetup(Ui& ui, SharedState& state, Configuration& config,
+              const std::filesystem::path& directory)
+        : ui_(ui), state_(state), config_(config), directory_(directory) {}
+
+    void run();
+
+  private:
+    enum class SummaryAnswer { Saved, StartAgain };
+
+    void showTitleAndLoad();
+    void ask(const SetupQuestion& question);
+    void askTimeZone();
+    void askTimeOfReceipt();
+    void askPath();
+    void askDelay();
+    void inlineEntry();
+    void readAnswerLine();
+
+    SummaryAnswer summary();
+    void showSummary();
+    void showOperator();
+    void showColoursAndDelay();
+    void showWindowSamples();
+    std::string askConfirmation(int row);
+    bool save();
+
+    Ui& ui_;
+    SharedState& state_;
+    Configuration& config_;
+    const std::filesystem::path& directory_;
+    DraftWindowColours draftWindowColors_{};
+};
+
+} // namespace brevane
