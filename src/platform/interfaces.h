@@ -58,6 +58,12 @@ class PrinterPort {
     // Sends bytes of the printer channel; false when the printer cannot be
     // reached. Once a job has failed, the rest of it is refused too.
     virtual bool send(const std::string& bytes) = 0;
+    // A printed page is complete. A destination that prints only whole jobs
+    // (a command such as lp, which prints once its input ends) is handed the
+    // page as a job of its own now, so that the page comes out before the
+    // program asks the operator to turn the paper. False when that failed;
+    // the rest of the job is then refused.
+    virtual bool endPage() { return true; }
     // Ends one print job. False when the job failed: bytes were refused, or
     // the printer reported a failure only once it had the whole job (a
     // printer command that exits with a failure status or complains on its

@@ -16,7 +16,7 @@ void endPage(PrinterChannel& channel, const PageFraming& framing,
         channel.sendCode(definition.sheetFeedGetSheet);
     else
         channel.sendCode(definition.sheetFeedEjectSheet);
-    channel.flush();
+    channel.finishPage();
 }
 
 } // namespace brevane

@@ -46,6 +46,11 @@ bool PrinterChannel::flush() {
     return !faulted_;
 }
 
+bool PrinterChannel::finishPage() {
+    if (flush() && !port_.endPage()) faulted_ = true;
+    return !faulted_;
+}
+
 bool PrinterChannel::endJob() {
     flush();
     const bool succeeded = port_.endJob() && !faulted_;

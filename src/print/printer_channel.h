@@ -37,6 +37,10 @@ class PrinterChannel {
 
     // Hands what is gathered to the port; false once the job has a fault.
     bool flush();
+    // Flushes and tells the port that a page is complete, so that it comes
+    // out before the program waits for the operator; false once the job has
+    // a fault.
+    bool finishPage();
     // Flushes and ends the job at the port. False when any byte of the job
     // was refused or the port reports that the finished job failed. The
     // fault is cleared, so the next job tries again.

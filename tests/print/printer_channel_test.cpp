@@ -106,5 +106,27 @@ TEST(PrinterChannel, FailedJobAtItsEnd) {
     EXPECT_FALSE(channel.endJob());
 }
 
+// A printer queue that takes the bytes but fails to print the page.
+struct PageRefusingPort : PrinterPort {
+    bool send(const std::string& bytes) override {
+        received += bytes;
+        return true;
+    }
+    bool endPage() override { return false; }
+    bool endJob() override { return true; }
+    std::string destination() const override { return "|lp"; }
+    std::string received;
+};
+
+TEST(PrinterChannel, FailedPageFailsTheJob) {
+    PageRefusingPort port;
+    PrinterChannel channel(port);
+    channel.send("PAGE ONE");
+    EXPECT_FALSE(channel.finishPage());
+    channel.send("PAGE TWO");
+    EXPECT_FALSE(channel.endJob());
+    EXPECT_EQ(port.received, "PAGE ONE");
+}
+
 } // namespace
 } // namespace brevane

@@ -111,16 +111,27 @@ TEST_F(PrinterPortTest, FileDestinationNamed) {
     EXPECT_FALSE(missing.endJob());
 }
 
-TEST_F(PrinterPortTest, PageReachesCommandWhole) {
-    const fs::path received = dir_ / "received.prn";
-    DevicePrinterPort port("|cat > '" + received.string() + "'");
+TEST_F(PrinterPortTest, EachPageIsOneCommandRun) {
+    // Every run of the command keeps what it received in a file of its own.
+    const fs::path pages = dir_ / "pages";
+    fs::create_directory(pages);
+    DevicePrinterPort port("|cat > \"$(mktemp -p '" + pages.string() + "' page.XXXXXX)\"");
     PrinterChannel channel(port);
     const brevane::testing::PrintedPageCase page = brevane::testing::fullCase();
-    printPlainTextPage(channel, page.sources());
     printFormAddressSide(channel, page.sources());
+    // Between the pages the program waits for the operator to turn the form
+    // over: the address side must have been printed by then.
+    EXPECT_EQ(std::distance(fs::directory_iterator(pages), fs::directory_iterator()), 1);
+    printFormTextSide(channel, page.sources());
+    channel.sendCode(page.definition.resetPrinter);
     EXPECT_TRUE(channel.endJob());
-    EXPECT_EQ(readBytes(received), brevane::testing::printed(page, printPlainTextPage) +
-                                       brevane::testing::printed(page, printFormAddressSide));
+    std::multiset<std::string> received;
+    for (const auto& entry : fs::directory_iterator(pages))
+        received.insert(readBytes(entry.path()));
+    EXPECT_EQ(received,
+              (std::multiset<std::string>{brevane::testing::printed(page, printFormAddressSide),
+                                          brevane::testing::printed(page, printFormTextSide),
+                                          page.definition.resetPrinter}));
 }
 
 TEST_F(PrinterPortTest, StuckCommandIsStopped) {

@@ -90,12 +90,24 @@ bool DevicePrinterPort::send(const std::string& bytes) {
     return !failed_;
 }
 
-bool DevicePrinterPort::endJob() {
-    bool succeeded = !failed_;
+// Closes the output and, for a command, waits for it; false when either
+// shows that the bytes did not all arrive.
+bool DevicePrinterPort::closeOutput() {
+    bool succeeded = true;
     if (output_ >= 0 && ::close(output_) != 0 && errno != EINTR) succeeded = false;
     output_ = -1;
     if (command_ > 0) succeeded = commandSucceeded() && succeeded;
     command_ = -1;
+    return succeeded;
+}
+
+bool DevicePrinterPort::endPage() {
+    if (command_ > 0 && !closeOutput()) failed_ = true;
+    return !failed_;
+}
+
+bool DevicePrinterPort::endJob() {
+    const bool succeeded = closeOutput() && !failed_;
     failed_ = false;
     return succeeded;
 }

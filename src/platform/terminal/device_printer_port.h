@@ -13,11 +13,11 @@ namespace brevane {
 //   a path              a file or device, appended to
 //   "|command"          each print job is piped to the command, run by /bin/sh
 // The destination is opened at the first bytes of a job and closed at its
-// end. One that cannot be opened or written makes send return false for
-// the rest of the job, so the program can warn the operator. A command's
-// job has failed, too, when the command exits with a failure status or
-// writes anything to its error output (lp does so for an unknown queue).
-// Nothing waits for ever: a destination that takes no bytes for the time
+// end; a command is run once for every page, so that lp prints each page
+// while the program waits for the operator. One that cannot be opened or written makes send return
+// false for the rest of the job, so the program can warn the operator. A command's job has failed,
+// too, when the command exits with a failure status or writes anything to its error output (lp does
+// so for an unknown queue). Nothing waits for ever: a destination that takes no bytes for the time
 // limit, or a command still running that long after its job, fails the
 // job (the command is then stopped).
 class DevicePrinterPort : public PrinterPort {
@@ -33,6 +33,7 @@ class DevicePrinterPort : public PrinterPort {
     DevicePrinterPort& operator=(const DevicePrinterPort&) = delete;
 
     bool send(const std::string& bytes) override;
+    bool endPage() override;
     bool endJob() override;
     std::string destination() const override;
 
@@ -40,6 +41,7 @@ class DevicePrinterPort : public PrinterPort {
     bool open();
     bool openCommand(const std::string& command);
     bool commandSucceeded();
+    bool closeOutput();
 
     std::string setting_;
     std::chrono::milliseconds timeLimit_;
