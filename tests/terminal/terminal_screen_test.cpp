@@ -48,5 +48,29 @@ TEST(LineDrawing, FramesAndShadesOfThePc) {
         EXPECT_EQ(lineDrawingLetter(codePage437[c.code]), c.letter) << "code " << c.code;
 }
 
+// What is handed to curses for a code, in a UTF-8 locale and outside one.
+TEST(LineDrawing, CharactersHandedToCurses) {
+    const struct {
+        int code;
+        bool utf8, oneColumn;
+        ShownCharacter shown;
+    } cases[] = {
+        {201, true, true, {U'╔', false}},
+        {201, false, false, {U'l', true}},
+        {205, false, false, {U'q', true}},
+        {177, false, false, {U'a', true}},
+        {17, false, false, {U',', true}},
+        {'A', false, false, {U'A', false}},
+        {130, false, false, {U'?', false}}, // é: no line-drawing form
+        {130, true, true, {U'é', false}},
+        {201, true, false, {U'+', false}}, // a UTF-8 terminal that draws it two columns wide
+    };
+    for (const auto& c : cases) {
+        const ShownCharacter shown =
+            shownCharacter(static_cast<std::uint8_t>(c.code), c.utf8, c.oneColumn);
+        EXPECT_EQ(shown, c.shown) << "code " << c.code << (c.utf8 ? " in UTF-8" : " outside UTF-8");
+    }
+}
+
 } // namespace
 } // namespace brevane

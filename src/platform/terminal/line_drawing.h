@@ -1,6 +1,9 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <cstdint>
+
+#include "code_page_437.h"
 
 namespace brevane {
 
@@ -86,6 +89,25 @@ constexpr char lineDrawingLetter(char32_t character) {
     const auto found = std::find_if(lineDrawings.begin(), lineDrawings.end(),
                                     [&](const LineDrawing& d) { return d.character == character; });
     return found == lineDrawings.end() ? 0 : found->letter;
+}
+
+// How a code page 437 code is drawn: its Unicode form where the terminal
+// shows UTF-8 and has it one column wide; otherwise a letter of the
+// line-drawing set for lines, corners and shades, and an ASCII stand-in
+// for the rest, so that a row never shifts.
+struct ShownCharacter {
+    char32_t character;
+    bool lineDrawing; // a letter of the line-drawing set, not a character
+    friend bool operator==(const ShownCharacter&, const ShownCharacter&) = default;
+};
+
+constexpr ShownCharacter shownCharacter(std::uint8_t code, bool utf8, bool oneColumn) {
+    const char32_t unicode = codePage437[code];
+    if (utf8 && oneColumn) return {unicode, false};
+    if (!utf8)
+        if (const char letter = lineDrawingLetter(unicode); letter != 0)
+            return {U'\0' + letter, true};
+    return {static_cast<char32_t>(asciiStandIn(code)), false};
 }
 
 } // namespace brevane

@@ -155,26 +155,22 @@ void TerminalScreen::chooseColourMode() {
     }
 }
 
-// Each code's Unicode form where the terminal can show it in one column;
-// outside UTF-8 the terminal's own line-drawing characters for lines,
-// corners and shades, and an ASCII stand-in for the rest, so that a row
-// never shifts.
+// What curses is handed for each code, worked out once.
 void TerminalScreen::setUpCharacters() {
     utf8_ = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
     for (int code = 0; code < 256; ++code) {
-        const char32_t unicode = codePage437[code];
-        const auto wide = static_cast<wchar_t>(unicode);
+        const auto wide = static_cast<wchar_t>(codePage437[code]);
+        const ShownCharacter shown =
+            shownCharacter(static_cast<std::uint8_t>(code), utf8_, wcwidth(wide) == 1);
         Glyph& glyph = glyphs_[code];
-        glyph = {static_cast<wchar_t>(asciiStandIn(static_cast<std::uint8_t>(code))), A_NORMAL};
-        if (utf8_) {
-            if (wcwidth(wide) == 1) glyph.character = wide;
-        } else if (const char letter = lineDrawingLetter(unicode); letter != 0) {
-            // acs_map holds the terminal's character for the letter, or a
-            // plain stand-in of its own where the terminal has no such set.
-            const chtype drawn = acs_map[static_cast<unsigned char>(letter)];
-            if ((drawn & A_CHARTEXT) != 0)
-                glyph = {static_cast<wchar_t>(drawn & A_CHARTEXT), drawn & A_ATTRIBUTES};
-        }
+        glyph = {static_cast<wchar_t>(shown.character), A_NORMAL};
+        if (!shown.lineDrawing) continue;
+        // acs_map holds the terminal's character for the letter, or a plain
+        // stand-in of curses' own where the terminal has no such set.
+        const chtype drawn = acs_map[static_cast<unsigned char>(shown.character)];
+        glyph = {static_cast<wchar_t>(drawn & A_CHARTEXT), drawn & A_ATTRIBUTES};
+        if (glyph.character == 0)
+            glyph = {static_cast<wchar_t>(asciiStandIn(static_cast<std::uint8_t>(code))), A_NORMAL};
     }
 }
 
