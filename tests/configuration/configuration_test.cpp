@@ -104,7 +104,7 @@ class ConfigurationFile : public ::testing::Test {
     TempDirectory dir;
 };
 
-TEST_F(ConfigurationFile, SavedSettingsAreOneCrLfLineThatLoadsBackWhole) {
+TEST_F(ConfigurationFile, SavedAsOneCrLfLine) {
     ASSERT_TRUE(saveConfiguration(station(), dir.path()));
     EXPECT_EQ(readBytes(dir / ConfigurationFileName), StationLine + "\r\n");
     EXPECT_EQ(dir.names(), Fields{ConfigurationFileName});
@@ -127,7 +127,7 @@ TEST_F(ConfigurationFile, StandardFileRoundTrips) {
     EXPECT_EQ(readBytes(dir / ConfigurationFileName), testing::standardConfigurationLine());
 }
 
-TEST_F(ConfigurationFile, TheTimeZoneGoesToTheCopyOfWhoeverLoads) {
+TEST_F(ConfigurationFile, TimeZoneToWhoeverLoads) {
     writeFile(StationLine + "\r\n");
     Configuration atStartUp;
     atStartUp.timeZone = "OLD";
@@ -142,7 +142,7 @@ TEST_F(ConfigurationFile, TheTimeZoneGoesToTheCopyOfWhoeverLoads) {
     EXPECT_EQ(inSetup.torTimeZone, "OLD");
 }
 
-TEST_F(ConfigurationFile, AFileEndingAfterField22FailsButKeepsThe22Values) {
+TEST_F(ConfigurationFile, EndAfter22FailsKeeps22) {
     writeFile(files::joinFields(firstFields(22)) + "\r\n");
     Configuration loaded;
     loaded.messageDelay = 17;
@@ -152,7 +152,7 @@ TEST_F(ConfigurationFile, AFileEndingAfterField22FailsButKeepsThe22Values) {
     EXPECT_EQ(loaded, expected);
 }
 
-TEST_F(ConfigurationFile, AFileOfTenFieldsLeavesTheRestAtTheirStartValues) {
+TEST_F(ConfigurationFile, TenFieldsLeaveTheRest) {
     writeFile(files::joinFields(firstFields(10)) + "\r\n");
     Configuration loaded;
     EXPECT_FALSE(load(loaded, TimeZoneTarget::StartUp));
@@ -194,7 +194,7 @@ std::string withField(std::size_t number, const std::string& written) {
     return files::joinFields(fields) + "\r\n";
 }
 
-TEST_F(ConfigurationFile, ADamagedFileNeverCrashesOrHangs) {
+TEST_F(ConfigurationFile, DamagedNeverCrashes) {
     const std::string big(5 * 1024 * 1024, 'A');
     const Fields rest(StationFields.begin() + 1, StationFields.end());
     const DamagedCase cases[] = {
@@ -240,7 +240,7 @@ TEST_F(ConfigurationFile, ADamagedFileNeverCrashesOrHangs) {
     }
 }
 
-TEST_F(ConfigurationFile, FieldsOnSeparateLfLinesLoadLikeOneLine) {
+TEST_F(ConfigurationFile, FieldsOnLfLinesLoad) {
     std::string bytes;
     for (const std::string& field : StationFields)
         bytes += field + "\n";
@@ -250,7 +250,7 @@ TEST_F(ConfigurationFile, FieldsOnSeparateLfLinesLoadLikeOneLine) {
     EXPECT_EQ(loaded, stationAsLoadedBySetup());
 }
 
-TEST_F(ConfigurationFile, AMissingOrUnreadableFileFails) {
+TEST_F(ConfigurationFile, MissingOrUnreadable) {
     Configuration loaded;
     EXPECT_FALSE(load(loaded));
     std::filesystem::create_directory(dir / ConfigurationFileName);
@@ -258,7 +258,7 @@ TEST_F(ConfigurationFile, AMissingOrUnreadableFileFails) {
     EXPECT_EQ(loaded, Configuration());
 }
 
-TEST_F(ConfigurationFile, ALowerCaseFileIsFoundAndReplacedInItsPlace) {
+TEST_F(ConfigurationFile, LowerCaseNameIsUsed) {
     writeBytes(dir / "marsgram.dat", StationLine + "\r\n");
     Configuration loaded;
     ASSERT_TRUE(load(loaded));
@@ -270,7 +270,7 @@ TEST_F(ConfigurationFile, ALowerCaseFileIsFoundAndReplacedInItsPlace) {
     EXPECT_EQ(again.stationCall, "AAR1AA");
 }
 
-TEST_F(ConfigurationFile, AFailedSaveLosesNothing) {
+TEST_F(ConfigurationFile, FailedSaveLosesNothing) {
     writeFile(StationLine + "\r\n");
     Configuration changed = station();
     changed.operatorName = "SOMEONE ELSE";
@@ -282,7 +282,7 @@ TEST_F(ConfigurationFile, AFailedSaveLosesNothing) {
     EXPECT_EQ(dir.names(), Fields{ConfigurationFileName});
 }
 
-TEST_F(ConfigurationFile, SavingWhereNoFileCanBeFails) {
+TEST_F(ConfigurationFile, SaveWhereNoFileCanBe) {
     EXPECT_FALSE(saveConfiguration(station(), dir.path() / "NOWHERE"));
     EXPECT_FALSE(createEmptyConfigurationFile(dir.path() / "NOWHERE"));
     std::filesystem::create_directories(dir.path() / ConfigurationFileName / "KEEP");
@@ -292,7 +292,7 @@ TEST_F(ConfigurationFile, SavingWhereNoFileCanBeFails) {
     EXPECT_EQ(dir.names(), Fields{ConfigurationFileName});
 }
 
-TEST_F(ConfigurationFile, AnEmptyFileReplacesTheOldOneAndThenCountsAsIncomplete) {
+TEST_F(ConfigurationFile, EmptyFileIsIncomplete) {
     writeFile(StationLine + "\r\n");
     ASSERT_TRUE(createEmptyConfigurationFile(dir.path()));
     EXPECT_EQ(readBytes(dir / ConfigurationFileName), "");
@@ -300,7 +300,7 @@ TEST_F(ConfigurationFile, AnEmptyFileReplacesTheOldOneAndThenCountsAsIncomplete)
     EXPECT_FALSE(load(loaded));
 }
 
-TEST(SetupDefaults, EmptyTextsAndZeroNumbersGetTheirDefaults) {
+TEST(SetupDefaults, EmptyAndZeroGetDefaults) {
     Configuration config;
     config.promptColor = 0;
     config.textColor = 0;
@@ -330,7 +330,7 @@ TEST(SetupDefaults, ValuesThatAreSetStay) {
     EXPECT_EQ(config, expected);
 }
 
-TEST(DisplayPause, IsKeptWithinZeroToThirtySeconds) {
+TEST(DisplayPause, KeptWithinThirtySeconds) {
     const std::pair<int, int> cases[] = {{-32768, 0}, {-1, 0},  {0, 0},     {1, 1},
                                          {30, 30},    {31, 30}, {32767, 30}};
     for (const auto& [delay, pause] : cases) {

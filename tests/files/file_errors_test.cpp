@@ -13,7 +13,7 @@ struct ErrnoCase {
     int expected;
 };
 
-TEST(FileErrorNumbers, OperatingSystemErrorsGetTheProgramsNumbers) {
+TEST(FileErrorNumbers, SystemErrorsMapped) {
     const ErrnoCase cases[] = {
         {0, NoError},
         {ENOENT, FileNotFound},
@@ -38,7 +38,7 @@ TEST(FileErrorNumbers, OperatingSystemErrorsGetTheProgramsNumbers) {
     }
 }
 
-TEST(FileErrorNumbers, AMissingEntryIsAMissingPathWhenItsDirectoryIsMissing) {
+TEST(FileErrorNumbers, NoDirectoryIsNoPath) {
     testing::TempDirectory dir;
     const std::error_code missing(ENOENT, std::generic_category());
     EXPECT_EQ(errorNumberFor(missing, dir / "MG001.TXT"), FileNotFound);

@@ -36,7 +36,7 @@ struct TextCase {
     std::vector<std::string> fields;
 };
 
-TEST(FieldReader, TextFieldsFollowTheQuoteAndSeparatorRules) {
+TEST(FieldReader, TextFollowsQuoteRules) {
     const TextCase cases[] = {
         {R"("A","B,C",D)", {"A", "B,C", "D"}},
         {R"(  "A",   B)", {"A", "B"}},
@@ -65,7 +65,7 @@ struct NumberCase {
     int value;
 };
 
-TEST(FieldReader, NumbersAreRoundedHalfToEvenAndKeptIn16Bits) {
+TEST(FieldReader, NumbersRoundHalfToEven) {
     const NumberCase cases[] = {
         {"7", 7},
         {"  -3", -3},
@@ -102,7 +102,7 @@ TEST(FieldReader, NumbersAreRoundedHalfToEvenAndKeptIn16Bits) {
     }
 }
 
-TEST(FieldReader, AFieldPastTheEndLeavesTheTargetAlone) {
+TEST(FieldReader, PastTheEndLeavesTarget) {
     FieldReader reader("\"A\",7\r\n");
     std::string text = "old";
     int number = 99;
@@ -116,7 +116,7 @@ TEST(FieldReader, AFieldPastTheEndLeavesTheTargetAlone) {
     EXPECT_EQ(number, 7);
 }
 
-TEST(FieldWriter, QuotedFieldsJoinedByCommasReadBackWhole) {
+TEST(FieldWriter, JoinedFieldsReadBack) {
     const std::vector<std::string> texts = {"SAN DIEGO, CA", "", "A\0B"s, "  LEADING"};
     std::vector<std::string> fields;
     for (const std::string& text : texts)
@@ -136,7 +136,7 @@ TEST(FieldWriter, QuotedFieldsJoinedByCommasReadBackWhole) {
     EXPECT_EQ(number, -12);
 }
 
-TEST(FieldWriter, ADoubleQuoteInTheTextCannotShiftTheFields) {
+TEST(FieldWriter, QuoteCannotShiftFields) {
     EXPECT_EQ(files::quoted("SAY \"HI\""), "\"SAY 'HI'\"");
     EXPECT_EQ(allTextFields(joinFields({files::quoted("A\"B"), files::quoted("C")})),
               (std::vector<std::string>{"A'B", "C"}));

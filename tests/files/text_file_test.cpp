@@ -20,7 +20,7 @@ struct SplitCase {
     Lines lines;
 };
 
-TEST(SplitLines, CrLfAndLfEndLinesAndOtherBytesStay) {
+TEST(SplitLines, CrLfAndLfEndLines) {
     const SplitCase cases[] = {
         {"", {}},
         {"A\r\nB\r\n", {"A", "B"}},
@@ -38,7 +38,7 @@ TEST(SplitLines, CrLfAndLfEndLinesAndOtherBytesStay) {
     }
 }
 
-TEST(ResolveName, AnExactNameWinsThenOneDifferingOnlyInCase) {
+TEST(ResolveName, ExactNameWinsThenCase) {
     TempDirectory dir;
     writeBytes(dir / "epson.PTR", "x");
     EXPECT_EQ(resolveName(dir.path(), "EPSON.PTR"), dir / "epson.PTR");
@@ -50,7 +50,7 @@ TEST(ResolveName, AnExactNameWinsThenOneDifferingOnlyInCase) {
     EXPECT_EQ(resolveName(dir.path(), "NEW.PTR"), dir / "NEW.PTR");
 }
 
-TEST(ResolveName, ABackslashSeparatesDirectoriesAndOnlyTheLastPartIgnoresCase) {
+TEST(ResolveName, BackslashSeparates) {
     TempDirectory dir;
     std::filesystem::create_directory(dir / "MARS");
     writeBytes(dir.path() / "MARS" / "mg001.txt", "x");
@@ -72,7 +72,7 @@ TEST(ReadWholeFile, ReadsEveryByteOfAFile) {
     EXPECT_EQ(lines, (Lines{"\"A\",1", "\0\xff\x1a tail"s}));
 }
 
-TEST(ReadWholeFile, FailuresGiveTheirNumbersAndLeaveTheContent) {
+TEST(ReadWholeFile, FailuresLeaveContent) {
     TempDirectory dir;
     std::filesystem::create_directory(dir / "FOLDER.DAT");
     writeBytes(dir / "HUGE.DAT", "");
@@ -97,7 +97,7 @@ TEST(ReadWholeFile, FailuresGiveTheirNumbersAndLeaveTheContent) {
     }
 }
 
-TEST(WriteWholeFile, WritesCrLfLinesAndReplacesTheOldFile) {
+TEST(WriteWholeFile, ReplacesWithCrLfLines) {
     TempDirectory dir;
     writeBytes(dir / "MG001.TXT", "a much longer old content that must not survive\r\n");
     ASSERT_EQ(writeWholeFile(dir / "MG001.TXT", {"\"ONE\"", "", "TWO\0"s}), NoError);
@@ -107,7 +107,7 @@ TEST(WriteWholeFile, WritesCrLfLinesAndReplacesTheOldFile) {
     EXPECT_EQ(dir.names(), (Lines{"EMPTY.DAT", "MG001.TXT"})); // no temporary left
 }
 
-TEST(WriteWholeFile, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+TEST(WriteWholeFile, FailedWriteKeepsOld) {
     TempDirectory dir;
     const std::string old = "\"OLD\",1\r\n";
     writeBytes(dir / "MARSGRAM.DAT", old);
@@ -119,7 +119,7 @@ TEST(WriteWholeFile, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_EQ(dir.names(), Lines{"MARSGRAM.DAT"});
 }
 
-TEST(WriteWholeFile, ADirectoryInThePlaceOfTheFileOrAMissingDirectoryIsReported) {
+TEST(WriteWholeFile, DirectoryInThePlace) {
     TempDirectory dir;
     std::filesystem::create_directories(dir.path() / "MARSGRAM.DAT" / "INSIDE");
     EXPECT_EQ(writeWholeFile(dir / "MARSGRAM.DAT", {"X"}), AccessError);
@@ -128,14 +128,14 @@ TEST(WriteWholeFile, ADirectoryInThePlaceOfTheFileOrAMissingDirectoryIsReported)
     EXPECT_EQ(dir.names(), Lines{"MARSGRAM.DAT"});
 }
 
-TEST(AppendLines, AddsWholeRecordsAndCreatesTheFile) {
+TEST(AppendLines, AddsRecordsCreatesFile) {
     TempDirectory dir;
     ASSERT_EQ(appendLines(dir / "MARSGRAM.LIS", {"\"R1\""}), NoError);
     ASSERT_EQ(appendLines(dir / "MARSGRAM.LIS", {"\"R2\"", "\"R3\""}), NoError);
     EXPECT_EQ(readBytes(dir / "MARSGRAM.LIS"), "\"R1\"\r\n\"R2\"\r\n\"R3\"\r\n");
 }
 
-TEST(AppendLines, AFailedAppendLeavesOnlyTheRecordsBeforeIt) {
+TEST(AppendLines, FailedAppendKeepsRecords) {
     TempDirectory dir;
     const std::string old = "\"R1\"\r\n";
     writeBytes(dir / "MARSGRAM.LIS", old);
@@ -150,7 +150,7 @@ TEST(AppendLines, AFailedAppendLeavesOnlyTheRecordsBeforeIt) {
     EXPECT_EQ(appendLines(dir.path(), {"X"}), AccessError);
 }
 
-TEST(DeleteFile, RemovesFilesOnlyAndReportsWhatIsMissing) {
+TEST(DeleteFile, RemovesFilesOnly) {
     TempDirectory dir;
     writeBytes(dir / "MG001.TXT", "x");
     std::filesystem::create_directory(dir / "MG002.TXT");

@@ -18,12 +18,12 @@ void PrintTo(const DtgCase& c, std::ostream* os) {
 
 class DateTimeGroupCheck : public ::testing::TestWithParam<DtgCase> {};
 
-TEST_P(DateTimeGroupCheck, AcceptsOnlyTheFullForm) {
+TEST_P(DateTimeGroupCheck, OnlyTheFullForm) {
     EXPECT_EQ(isValidDateTimeGroup(GetParam().dtg), GetParam().valid);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DateTimeGroupCheck,
+    , DateTimeGroupCheck,
     ::testing::Values(DtgCase{"011530Z JAN 91", true},
                       DtgCase{"310000Z FEB 91", true}, // day not checked against month
                       DtgCase{"012359Z DEC 00", true}, DtgCase{"150959Z SEP 99", true},
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DtgCase{"011530Z XYZ 91", false}, DtgCase{"011530Z JUNE 1", false},
                       DtgCase{"01153-Z JAN 91", false}));
 
-TEST(DateTimeGroupWarning, BadGroupWarnsOnceAndValidGroupIsSilent) {
+TEST(DateTimeGroupWarning, BadWarnsValidSilent) {
     MessageFixture f;
     checkDateTimeGroup("011530Z JAN 91", f.state, f.ui.messages);
     EXPECT_EQ(f.state.inputValid, 1);
@@ -51,7 +51,7 @@ TEST(DateTimeGroupWarning, BadGroupWarnsOnceAndValidGroupIsSilent) {
     EXPECT_EQ(f.headless.pauses(), std::vector<int>{f.config.messageDelay});
 }
 
-TEST(DateTimeGroupWarning, ValidGroupResetsAnEarlierFailure) {
+TEST(DateTimeGroupWarning, ValidResetsFailure) {
     MessageFixture f;
     f.state.inputValid = 0;
     checkDateTimeGroup("310000Z FEB 91", f.state, f.ui.messages);

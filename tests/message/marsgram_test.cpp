@@ -43,7 +43,7 @@ TEST(WordIndex, CountAndBlankPositions) {
     }
 }
 
-TEST(WordIndex, ColumnsAreSeparateAndRebuiltEachTime) {
+TEST(WordIndex, ColumnsRebuiltEachTime) {
     Marsgram m;
     m.buildWordIndex("ONE TWO THREE", 1);
     m.buildWordIndex("A B", 2);
@@ -62,7 +62,7 @@ TEST(WordIndex, ColumnsAreSeparateAndRebuiltEachTime) {
         EXPECT_EQ(row, (std::array<int, 3>{0, 0, 0}));
 }
 
-TEST(WordIndex, ALineOfMoreThanEightyWordsStaysInTheTable) {
+TEST(WordIndex, OverEightyWordsStayInTable) {
     std::string line;
     for (int i = 0; i < 100; ++i)
         line += "A ";
@@ -77,7 +77,7 @@ TEST(WordIndex, ALineOfMoreThanEightyWordsStaysInTheTable) {
     EXPECT_EQ(m.wordIndex[80][1], 0);
 }
 
-TEST(MarsgramText, StoreWorkLineDropsTrailingBlanks) {
+TEST(MarsgramText, StoreDropsTrailingBlanks) {
     struct Case {
         std::string work, stored;
     };
@@ -153,7 +153,7 @@ TEST_F(AppendLineTest, FillsAGapBeforeTheEnd) {
     EXPECT_EQ(marsgram.line(6), "");
 }
 
-TEST_F(AppendLineTest, AnEmptyWorkLineTakesTheFirstEmptyLine) {
+TEST_F(AppendLineTest, TakesFirstEmptyLine) {
     marsgram.line(1) = "ONE";
     append("");
     append("TWO");
@@ -161,7 +161,7 @@ TEST_F(AppendLineTest, AnEmptyWorkLineTakesTheFirstEmptyLine) {
     EXPECT_EQ(marsgram.line(2), "TWO"); // the empty line went into line 2 and left it empty
 }
 
-TEST_F(AppendLineTest, LineTenInUseWarnsAndChangesNothing) {
+TEST_F(AppendLineTest, LineTenInUseWarns) {
     for (const std::string& work : {std::string("ONE MORE"), std::string()}) {
         SCOPED_TRACE("\"" + work + "\"");
         marsgram = Marsgram{};

@@ -45,7 +45,7 @@ std::vector<std::string> expectedAddressRows() {
     };
 }
 
-TEST(MessageInfo, TextMarsgramShowsRowsOneToTen) {
+TEST(MessageInfo, TextShowsRowsOneToTen) {
     MessageFixture f;
     f.config.textColor = 10;
     fillFields(f.marsgram);
@@ -62,7 +62,7 @@ TEST(MessageInfo, TextMarsgramShowsRowsOneToTen) {
     EXPECT_EQ(f.ui.console.cursorRow(), 13);
 }
 
-TEST(MessageInfo, NmatOneAddsRowsElevenAndTwelve) {
+TEST(MessageInfo, NmatOneAddsRows11And12) {
     MessageFixture f;
     fillFields(f.marsgram);
     f.state.marsgramKind = 2;
@@ -76,7 +76,7 @@ TEST(MessageInfo, NmatOneAddsRowsElevenAndTwelve) {
         rowWith({{1, "(15) Company: A"}, {26, "(16) RTBN: 1ST"}, {52, "(17) Zip: 92140-5121"}}));
 }
 
-TEST(MessageInfo, EmptyFieldsShowTheirLabelsAlone) {
+TEST(MessageInfo, EmptyFieldsShowLabels) {
     MessageFixture f;
     f.state.marsgramKind = 2;
     showMessageInfo(f.marsgram, f.state, f.ui);
@@ -85,7 +85,7 @@ TEST(MessageInfo, EmptyFieldsShowTheirLabelsAlone) {
     EXPECT_EQ(f.row(12), rowWith({{1, "(15) Company: "}, {26, "(16) RTBN: "}, {52, "(17) Zip: "}}));
 }
 
-TEST(MessageInfo, LongNamesAreCutToTwentyFiveOnScreenOnly) {
+TEST(MessageInfo, LongNamesCutOnScreenOnly) {
     MessageFixture f;
     f.marsgram.sender = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234";
     f.marsgram.addresseeName = std::string(50, 'N');
@@ -101,7 +101,7 @@ TEST(MessageInfo, LongNamesAreCutToTwentyFiveOnScreenOnly) {
     EXPECT_EQ(f.marsgram.sender.size(), 30u);
 }
 
-TEST(MessageInfo, OverlongValueDoesNotPushTheRowsBelowDown) {
+TEST(MessageInfo, OverlongValueStaysInRow) {
     MessageFixture f;
     f.marsgram.placeOfOrigin = "A";
     f.marsgram.placeOfOrigin2 = std::string(47, 'P');
@@ -113,7 +113,7 @@ TEST(MessageInfo, OverlongValueDoesNotPushTheRowsBelowDown) {
     EXPECT_EQ(f.row(13), Blank);
 }
 
-TEST(MessageInfo, RedrawAfterSwitchToNmatOneShowsTheExtraRows) {
+TEST(MessageInfo, RedrawShowsNmatOneRows) {
     MessageFixture f;
     fillFields(f.marsgram);
     f.state.marsgramKind = 1;

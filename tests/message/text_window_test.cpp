@@ -35,9 +35,9 @@ void PrintTo(const WrapCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class EnterText : public ::testing::TestWithParam<WrapCase> {};
+class TypedText : public ::testing::TestWithParam<WrapCase> {};
 
-TEST_P(EnterText, WrapsStoresAndEnds) {
+TEST_P(TypedText, Keys) {
     const WrapCase& c = GetParam();
     MessageFixture f;
     TextWindow window(f.ui, f.state, f.config, f.marsgram);
@@ -62,9 +62,9 @@ TEST_P(EnterText, WrapsStoresAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, EnterText,
+    , TypedText,
     ::testing::Values(
-        WrapCase{"BlankBeforeThe71stCharacter", A69 + " B", {A69}, true, "B", 1, ""},
+        WrapCase{"BlankBefore71stCharacter", A69 + " B", {A69}, true, "B", 1, ""},
         WrapCase{"WordCarriedToTheNextLine",
                  std::string(60, 'A') + " HELLO WORLD<CtrlZ>",
                  {std::string(60, 'A') + " HELLO", "WORLD"},
@@ -72,32 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  1,
                  ""},
-        WrapCase{"SeventyOneLettersWithoutBlank", A71, {}, false, "", 0, WordTooLong},
-        WrapCase{
-            "SeventyThenBlankKeepsAllSeventy", A70 + " B<CtrlZ>", {A70, "B"}, false, "", 1, ""},
-        WrapCase{"SeventyThenBlankLeavesEmptyTypingLine", A70 + " ", {A70}, true, "", 1, ""},
-        WrapCase{"CtrlZOnEmptyLineAddsNothing", "<CtrlZ>", {}, false, "", 1, ""},
-        WrapCase{"CtrlZAfterCharactersAddsFinalLine",
-                 "ONE<Enter>TWO<CtrlZ>",
-                 {"ONE", "TWO"},
-                 false,
-                 "",
-                 1,
-                 ""},
-        WrapCase{"EnterOnEmptyLineStoresNothing", "<Enter>A<CtrlZ>", {"A"}, false, "", 1, ""},
+        WrapCase{"SeventyOneWithoutBlank", A71, {}, false, "", 0, WordTooLong},
+        WrapCase{"SeventyThenBlankKeeps70", A70 + " B<CtrlZ>", {A70, "B"}, false, "", 1, ""},
+        WrapCase{"SeventyBlankEmptiesLine", A70 + " ", {A70}, true, "", 1, ""},
+        WrapCase{"CtrlZOnEmptyAddsNothing", "<CtrlZ>", {}, false, "", 1, ""},
+        WrapCase{"CtrlZAddsTheFinalLine", "ONE<Enter>TWO<CtrlZ>", {"ONE", "TWO"}, false, "", 1, ""},
+        WrapCase{"EnterOnEmptyStoresNothing", "<Enter>A<CtrlZ>", {"A"}, false, "", 1, ""},
         WrapCase{"LowerCaseStoredUpper", "hello world<CtrlZ>", {"HELLO WORLD"}, false, "", 1, ""},
-        WrapCase{
-            "BracesBarTildeAndQuoteRefused", "a{b|c}d~e\"f<CtrlZ>", {"ABCDEF"}, false, "", 1, ""},
-        WrapCase{"UnderscoreAndGraveAccepted", "_`x<CtrlZ>", {"_`X"}, false, "", 1, ""},
-        WrapCase{"ControlAndExtendedKeysRefused",
-                 "<Tab><Left><F1><Ctrl-A>A<CtrlZ>",
-                 {"A"},
-                 false,
-                 "",
-                 1,
-                 ""},
-        WrapCase{
-            "BackspaceRemovesLastCharacter", "<Bksp>ABX<Bksp>C<CtrlZ>", {"ABC"}, false, "", 1, ""},
+        WrapCase{"BracesTildeQuoteRefused", "a{b|c}d~e\"f<CtrlZ>", {"ABCDEF"}, false, "", 1, ""},
+        WrapCase{"UnderscoreGraveAccepted", "_`x<CtrlZ>", {"_`X"}, false, "", 1, ""},
+        WrapCase{"ControlKeysRefused", "<Tab><Left><F1><Ctrl-A>A<CtrlZ>", {"A"}, false, "", 1, ""},
+        WrapCase{"BackspaceRemovesLast", "<Bksp>ABX<Bksp>C<CtrlZ>", {"ABC"}, false, "", 1, ""},
         WrapCase{"BackspaceErasesOnScreen", "ABX<Bksp>", {}, true, "AB", 1, ""},
         WrapCase{"EleventhLineRefused",
                  tenLines() + "L11<Enter>",
@@ -106,14 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  0,
                  TooLarge},
-        WrapCase{"EnterOnEmptyLineWhenFullRefused",
+        WrapCase{"EnterWhenFullRefused",
                  tenLines() + "<Enter>",
                  {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10"},
                  false,
                  "",
                  0,
                  TooLarge},
-        WrapCase{"CtrlZOnEmptyLineWhenFullEnds",
+        WrapCase{"CtrlZWhenFullEnds",
                  tenLines() + "<CtrlZ>",
                  {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10"},
                  false,
@@ -122,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ""}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(EnterText, EscKeepsStoredLinesAndDropsTheTypingLine) {
+TEST(EnterText, EscKeepsStoredLines) {
     MessageFixture f;
     TextWindow window(f.ui, f.state, f.config, f.marsgram);
     EXPECT_FALSE(f.run("ONE<Enter>TWO<Esc>", [&] { window.enterText(); }));
@@ -131,7 +116,7 @@ TEST(EnterText, EscKeepsStoredLinesAndDropsTheTypingLine) {
     EXPECT_EQ(f.marsgram.line(2), "");
 }
 
-TEST(EnterText, TypingLineEchoesCapitalsInPromptColours) {
+TEST(EnterText, TypingLineEchoesCapitals) {
     MessageFixture f;
     f.config.promptColor = 14;
     f.config.textColor = 11;
@@ -154,7 +139,7 @@ TEST(EnterText, WindowIsRedrawnAfterEachLine) {
     EXPECT_EQ(f.headless.screen().cursorColumn, 11);
 }
 
-TEST(ShowTextWindow, EmptyTextShowsFrameTitleAndLabels) {
+TEST(ShowTextWindow, EmptyShowsFrameAndLabels) {
     MessageFixture f;
     f.config.textColor = 14;
     f.config.promptColor = 7;
@@ -186,7 +171,7 @@ TEST(ShowTextWindow, EmptyTextShowsFrameTitleAndLabels) {
     EXPECT_EQ(f.ui.console.attribute(), textAttribute(7, 0));
 }
 
-TEST(ShowTextWindow, LinesStandBehindTheirLabels) {
+TEST(ShowTextWindow, LinesBehindTheirLabels) {
     MessageFixture f;
     f.marsgram.line(1) = "ARRIVED SAFELY";
     f.marsgram.line(10) = std::string(70, 'Z');
@@ -197,7 +182,7 @@ TEST(ShowTextWindow, LinesStandBehindTheirLabels) {
     EXPECT_EQ(static_cast<unsigned char>(f.row(11)[77]), 179);
 }
 
-TEST(ShowTextWindow, OverlongMovedLineKeepsToItsRow) {
+TEST(ShowTextWindow, OverlongLineKeepsItsRow) {
     MessageFixture f;
     f.marsgram.line(2) = std::string(150, 'M');
     f.marsgram.line(3) = "NEXT";

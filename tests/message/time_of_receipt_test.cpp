@@ -36,7 +36,7 @@ TEST_P(TimeOfReceiptFromClock, LocalAndGmt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Dates, TimeOfReceiptFromClock,
+    , TimeOfReceiptFromClock,
     ::testing::Values(
         // year end
         ClockCase{{1990, 12, 31, 21, 30}, "PST", "2130 31 DEC 90 PST", "0530  1 JAN 91 GMT"},
@@ -76,9 +76,9 @@ void PrintTo(const ModeCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ComputeTimeOfReceipt : public ::testing::TestWithParam<ModeCase> {};
+class TorMode : public ::testing::TestWithParam<ModeCase> {};
 
-TEST_P(ComputeTimeOfReceipt, FollowsTheModeAndTheAnswer) {
+TEST_P(TorMode, Follows) {
     const ModeCase& c = GetParam();
     MessageFixture f;
     f.headless.setNow({1991, 6, 5, 8, 5});
@@ -94,7 +94,7 @@ TEST_P(ComputeTimeOfReceipt, FollowsTheModeAndTheAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, ComputeTimeOfReceipt,
+    , TorMode,
     ::testing::Values(ModeCase{"LocalClock", 1, "", "0805 05 JUN 91 EDT", 1, 0},
                       ModeCase{"GmtClock", 2, "", "1205  5 JUN 91 GMT", 1, 0},
                       // a damaged configuration's mode is taken as local time
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"EscAtConfirmation", 3, "1300<Enter><Esc>", "", 0, 1}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(ComputeTimeOfReceipt, AsksInThePromptAreaAndConfirmsBelow) {
+TEST(ComputeTimeOfReceipt, AsksThenConfirms) {
     MessageFixture f;
     TimeOfReceipt tor(f.headless, f.ui.input, f.state, f.config);
     f.run("1300<Enter>", [&] { tor.computeTimeOfReceipt(3); });

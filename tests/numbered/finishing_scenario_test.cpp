@@ -43,7 +43,7 @@ TEST(Finishing, ReplacesTwoReferencesAndSumsUp) {
     EXPECT_EQ(run.state().runMode, run_mode::None);
 }
 
-TEST(Finishing, UnknownReferenceGoesBackToEditor) {
+TEST(Finishing, UnknownReferenceToEditor) {
     ProgramRun run;
     run.run(typedMarsgram("see arl 7") + AllCorrect + ExitEditor +
             "<Enter>"                                      // Type <CR> to proceed

@@ -33,7 +33,7 @@ TEST(KeyScript, TyposFailTheTest) {
     }
 }
 
-TEST(KeyScript, HeadlessKeyboardEndsTheRunWhenUsedUp) {
+TEST(KeyScript, EndsTheRunWhenUsedUp) {
     HeadlessPlatform headless;
     headless.type("A<Down>");
     EXPECT_TRUE(headless.keyWaiting());

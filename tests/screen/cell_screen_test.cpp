@@ -11,7 +11,7 @@
 namespace brevane {
 namespace {
 
-TEST(TextAttribute, ForegroundBackgroundAndBlink) {
+TEST(TextAttribute, ForeBackAndBlink) {
     struct Case {
         int foreground, background, expected;
     };
@@ -43,7 +43,7 @@ std::string textAt(const CellScreen& screen, int row, int column, int count) {
     return textAt(screen.image(), row, column, count);
 }
 
-TEST(CellScreen, CentredTextStartsAtHalfTheSpanLessHalfTheLength) {
+TEST(CellScreen, CentredTextStart) {
     struct Case {
         int left, right;
         std::string text;
@@ -64,7 +64,7 @@ TEST(CellScreen, CentredTextStartsAtHalfTheSpanLessHalfTheLength) {
     }
 }
 
-TEST(CellScreen, PrintWritesCharactersAndAttributeWithoutMovingTheCursor) {
+TEST(CellScreen, PrintKeepsTheCursor) {
     CellScreen screen;
     screen.image().cursorRow = 4;
     screen.image().cursorColumn = 9;
@@ -80,7 +80,7 @@ TEST(CellScreen, PrintWritesCharactersAndAttributeWithoutMovingTheCursor) {
     EXPECT_EQ(screen.cell(11, 1).attribute, 0x34);
 }
 
-TEST(CellScreen, PrintPastColumn80ContinuesOnTheNextRow) {
+TEST(CellScreen, PrintWrapsPastColumn80) {
     CellScreen screen;
     screen.qprint(3, 78, "ABCDE", 0x70);
     EXPECT_EQ(textAt(screen, 3, 78, 3), "ABC");
@@ -88,7 +88,7 @@ TEST(CellScreen, PrintPastColumn80ContinuesOnTheNextRow) {
     EXPECT_EQ(screen.cell(4, 2).attribute, 0x70);
 }
 
-TEST(CellScreen, WritesOutsideTheScreenAreDroppedAndTheRestKept) {
+TEST(CellScreen, OffScreenWritesDropped) {
     CellScreen screen;
     const ScreenImage blank = screen.image();
     screen.qprint(26, 1, "LOST", 0x70);
@@ -126,7 +126,7 @@ TEST(CellScreen, WritesOutsideTheScreenAreDroppedAndTheRestKept) {
     EXPECT_EQ(textAt(screen, 25, 80, 1), "W");
 }
 
-TEST(CellScreen, RectanglesOfNoRowsOrNoColumnsWriteNothing) {
+TEST(CellScreen, EmptyRectanglesWriteNothing) {
     struct Case {
         int rows, columns;
     };
@@ -144,7 +144,7 @@ TEST(CellScreen, RectanglesOfNoRowsOrNoColumnsWriteNothing) {
     }
 }
 
-TEST(CellScreen, FillAndAttributeCoverExactlyTheRectangle) {
+TEST(CellScreen, FillCoversTheRectangle) {
     CellScreen screen;
     screen.qprint(6, 1, std::string(80, 'a'), 7);
     screen.qfill(5, 10, 3, 4, 219, 0x1E);
@@ -161,7 +161,7 @@ TEST(CellScreen, FillAndAttributeCoverExactlyTheRectangle) {
         }
 }
 
-TEST(CellScreen, SaveBufferHoldsCellsRowAfterRowCharacterLow) {
+TEST(CellScreen, SaveBufferLayout) {
     CellScreen screen;
     screen.qprint(2, 3, "AB", 0x12);
     screen.qprint(3, 3, "CD", 0x34);
@@ -170,7 +170,7 @@ TEST(CellScreen, SaveBufferHoldsCellsRowAfterRowCharacterLow) {
     EXPECT_EQ(buffer, (std::vector<std::uint16_t>{0x1241, 0x1242, 0x3443, 0x3444}));
 }
 
-TEST(CellScreen, SaveThenRestoreLeavesTheScreenExactlyAsItWas) {
+TEST(CellScreen, SaveThenRestoreIsExact) {
     CellScreen screen;
     for (int row = 1; row <= ScreenRows; ++row)
         for (int column = 1; column <= ScreenColumns; ++column)

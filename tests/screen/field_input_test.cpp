@@ -47,7 +47,7 @@ TEST_F(FieldInputTest, NumberAnswers) {
     }
 }
 
-TEST_F(FieldInputTest, NumberOutOfRangeIsBlankedAndAskedAgain) {
+TEST_F(FieldInputTest, OutOfRangeAskedAgain) {
     state.choiceLimit = 10;
     ui.console.moveCursor(19, 46);
     EXPECT_TRUE(run("11<Enter>", [&] { input.askNumber(); }));
@@ -70,7 +70,7 @@ TEST_F(FieldInputTest, NumberEchoAndBackspace) {
     EXPECT_EQ(headless.beeps(), 0);
 }
 
-TEST_F(FieldInputTest, AVeryLongNumberIsOutOfRange) {
+TEST_F(FieldInputTest, VeryLongNumberOutOfRange) {
     state.choiceLimit = 32767;
     ui.console.moveCursor(19, 46);
     EXPECT_FALSE(run(std::string(5000, '9') + "<Enter>" + std::string(300, '0') + "3<Enter>",
@@ -117,7 +117,7 @@ TEST_F(FieldInputTest, KeyLineRules) {
     }
 }
 
-TEST_F(FieldInputTest, TextFieldIsMarkedWithStars) {
+TEST_F(FieldInputTest, TextFieldMarkedWithStars) {
     struct Case {
         int maximum, column;
     };
@@ -155,7 +155,7 @@ TEST_F(FieldInputTest, TextQuestionWindow) {
     EXPECT_EQ(headless.tunes().size(), 0u);
 }
 
-TEST_F(FieldInputTest, TextOfExactlyTheMaximumIsAccepted) {
+TEST_F(FieldInputTest, ExactMaximumAccepted) {
     state.windowLines[1] = "Sender?";
     EXPECT_FALSE(run(std::string(30, 'S') + "<Enter>", [&] { input.askText(30); }));
     EXPECT_EQ(state.inputLine, std::string(30, 'S'));
@@ -163,7 +163,7 @@ TEST_F(FieldInputTest, TextOfExactlyTheMaximumIsAccepted) {
     EXPECT_EQ(ui.windows.windowCount(), 0);
 }
 
-TEST_F(FieldInputTest, TextTooLongWarnsAndAsksAgainInOneWindow) {
+TEST_F(FieldInputTest, TooLongWarnsAndAsksAgain) {
     state.windowLines[1] = "Sender?";
     EXPECT_TRUE(run(std::string(31, 'S') + "<Enter>", [&] { input.askText(30); }));
     ASSERT_EQ(headless.tunes().size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(FieldInputTest, WarningNamesTheMaximum) {
     EXPECT_EQ(state.inputLine, "C");
 }
 
-TEST_F(FieldInputTest, EscInATextQuestionSkipsTheLengthTest) {
+TEST_F(FieldInputTest, EscSkipsTheLengthTest) {
     state.windowLines[1] = "Platoon?";
     EXPECT_FALSE(run("ABCDEFG<Esc>", [&] { input.askText(4); }));
     EXPECT_EQ(state.escapePressed, 1);
@@ -222,7 +222,7 @@ TEST_F(FieldInputTest, YesNoAnswers) {
     }
 }
 
-TEST_F(FieldInputTest, YesNoQuestionIsCentredOnRow22) {
+TEST_F(FieldInputTest, YesNoCentredOnRow22) {
     struct Case {
         std::string question, shown;
         int column;
@@ -247,7 +247,7 @@ TEST_F(FieldInputTest, YesNoQuestionIsCentredOnRow22) {
     }
 }
 
-TEST_F(FieldInputTest, EraseTypedInputBlanksTheEcho) {
+TEST_F(FieldInputTest, EraseBlanksTheEcho) {
     ui.console.moveCursor(5, 10);
     ui.console.write("ABCX");
     state.inputLine = "ABC";

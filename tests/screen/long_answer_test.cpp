@@ -11,7 +11,7 @@ namespace {
 
 // 600 characters at a field of 600 are taken whole; at a field of 599
 // they are refused with the warning, as the field rules say.
-TEST(LongAnswer, TextAnswerNeverScrollsTheScreen) {
+TEST(LongAnswer, NeverScrollsTheScreen) {
     for (const int maximum : {600, 599}) {
         ScreenFixture f;
         f.fillPattern();
@@ -41,7 +41,7 @@ std::string repeated(const std::string& key, int count) {
 
 // From column 70 of row 24, 11 digits fill columns 70 to 80; the 4 typed
 // after them are not shown, and the first 4 rub-outs take those back.
-TEST(LongAnswer, RubOutTakesBackTheUnshownFirst) {
+TEST(LongAnswer, RubOutTakesUnshownFirst) {
     const struct {
         int rubOuts;
         std::string shown;

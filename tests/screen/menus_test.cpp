@@ -123,7 +123,7 @@ TEST_F(MenusTest, BarFollowsTheChoice) {
     EXPECT_EQ(up.litRows(15, 20, 40), std::vector<int>{20});
 }
 
-TEST_F(MenusTest, EscKeepsTheChoiceAndRestoresTheScreen) {
+TEST_F(MenusTest, EscKeepsChoiceAndRestores) {
     fillPattern();
     const Cells pattern = cells();
     mainMenu();
@@ -137,7 +137,7 @@ TEST_F(MenusTest, EscKeepsTheChoiceAndRestoresTheScreen) {
     EXPECT_TRUE(ui.screen.image().cursorVisible);
 }
 
-TEST_F(MenusTest, EnterRestoresTheScreenAndEmptiesTheTitle) {
+TEST_F(MenusTest, EnterRestoresAndEmptiesTitle) {
     fillPattern();
     const Cells pattern = cells();
     mainMenu();
@@ -163,7 +163,7 @@ TEST_F(MenusTest, OddWidthsRoundToTheEvenColumn) {
     }
 }
 
-TEST_F(MenusTest, PlacedMenuUsesItsOwnColoursFrameAndShadow) {
+TEST_F(MenusTest, PlacedMenuOwnColoursFrame) {
     fillPattern();
     const Cells pattern = cells();
     setItems({"One", "Two", "Three"});

@@ -23,7 +23,7 @@ struct MessageWindowsTest : ::testing::Test, ScreenFixture {
     }
 };
 
-TEST_F(MessageWindowsTest, SizingCentresTheWindowInTheArea) {
+TEST_F(MessageWindowsTest, SizingCentres) {
     struct Case {
         bool promptArea;
         std::vector<int> lineLengths;
@@ -61,7 +61,7 @@ TEST_F(MessageWindowsTest, SizingCentresTheWindowInTheArea) {
     }
 }
 
-TEST_F(MessageWindowsTest, AreasSetTheirRowsColoursAndCursor) {
+TEST_F(MessageWindowsTest, AreasSetRowsColours) {
     messages.useTextArea();
     EXPECT_EQ(state.areaTop, 1);
     EXPECT_EQ(state.areaBottom, 12);
@@ -88,7 +88,7 @@ TEST_F(MessageWindowsTest, AreasSetTheirRowsColoursAndCursor) {
     EXPECT_TRUE(ui.screen.image().cursorVisible);
 }
 
-TEST_F(MessageWindowsTest, WarningWindowGeometryAndColours) {
+TEST_F(MessageWindowsTest, WarningGeometry) {
     fillPattern();
     const Cells pattern = cells();
     messages.usePromptArea();
@@ -118,7 +118,7 @@ TEST_F(MessageWindowsTest, WarningWindowGeometryAndColours) {
     EXPECT_EQ(state.windowLineCount, 1);
 }
 
-TEST_F(MessageWindowsTest, WarningsMoveFiveColumnsLeftUnlessNearTheEdge) {
+TEST_F(MessageWindowsTest, WarningsMoveFiveLeft) {
     struct Case {
         int length, left, width;
     };
@@ -133,7 +133,7 @@ TEST_F(MessageWindowsTest, WarningsMoveFiveColumnsLeftUnlessNearTheEdge) {
     }
 }
 
-TEST_F(MessageWindowsTest, WarningInTheTextAreaAndOverlongWarnings) {
+TEST_F(MessageWindowsTest, TextAreaAndOverlong) {
     messages.useTextArea();
     messages.warn("Bad date-time group"); // width 23 at 28, moved to 23
     EXPECT_EQ(characterAt(atLastPause(), 2, 23), 214);
@@ -152,7 +152,7 @@ TEST_F(MessageWindowsTest, WarningInTheTextAreaAndOverlongWarnings) {
     }
 }
 
-TEST_F(MessageWindowsTest, WarningTunePlaysAndThePauseIsTheMessageDelay) {
+TEST_F(MessageWindowsTest, WarningTuneAndPause) {
     messages.warn("Invalid ZIP code!");
     ASSERT_EQ(headless.tunes().size(), 1u);
     EXPECT_EQ(headless.pauses(), std::vector<int>{3});
@@ -173,7 +173,7 @@ TEST_F(MessageWindowsTest, WarningTunePlaysAndThePauseIsTheMessageDelay) {
     }
 }
 
-TEST_F(MessageWindowsTest, DisplayPauseStaysWithinHalfAMinute) {
+TEST_F(MessageWindowsTest, PauseWithinHalfMinute) {
     struct Case {
         int messageDelay;
         std::vector<int> pauses;
@@ -190,7 +190,7 @@ TEST_F(MessageWindowsTest, DisplayPauseStaysWithinHalfAMinute) {
     }
 }
 
-TEST_F(MessageWindowsTest, WaitForReturnLeavesItsWindowOpen) {
+TEST_F(MessageWindowsTest, ReturnWaitStaysOpen) {
     fillPattern();
     setLines({"Line one", "The second line"}); // width 19 at column 30
     EXPECT_FALSE(run("<Enter>", [&] { messages.showAndWaitForReturn(); }));
@@ -214,7 +214,7 @@ TEST_F(MessageWindowsTest, WaitForReturnLeavesItsWindowOpen) {
     EXPECT_EQ(cells(), shown.cells);
 }
 
-TEST_F(MessageWindowsTest, AnyKeyEndsTheWaitAndEscIsRemembered) {
+TEST_F(MessageWindowsTest, AnyKeyEndsTheWait) {
     for (const char* key : {"x", "<Down>", "<Esc>"}) {
         SCOPED_TRACE(key);
         ScreenFixture f;
@@ -250,7 +250,7 @@ TEST_F(MessageWindowsTest, NumericChoiceWindow) {
         EXPECT_EQ(cells()[row - 1], pattern[row - 1]);
 }
 
-TEST_F(MessageWindowsTest, EscAtTheNumericChoiceClosesItsWindow) {
+TEST_F(MessageWindowsTest, EscClosesTheChoice) {
     messages.usePromptArea();
     state.windowLines[1] = "Which copy?";
     state.choiceLimit = 5;
@@ -261,7 +261,7 @@ TEST_F(MessageWindowsTest, EscAtTheNumericChoiceClosesItsWindow) {
     EXPECT_EQ(ui.windows.windowCount(), 0);
 }
 
-TEST_F(MessageWindowsTest, InformationStaysForTheDelayThenClearsTheArea) {
+TEST_F(MessageWindowsTest, InfoStaysThenClears) {
     messages.usePromptArea();
     fillPattern();
     setLines({"MARSgram saved.", "left over", "left over"}); // width 19 at column 30

@@ -17,7 +17,7 @@ struct WindowStackTest : ::testing::Test, ScreenFixture {
     WindowStack& windows = ui.windows;
 };
 
-TEST_F(WindowStackTest, NestedWindowsCloseBackToEveryCellAndColour) {
+TEST_F(WindowStackTest, NestedCloseBackExactly) {
     fillPattern();
     struct Open {
         int top, left, height, width, attribute, frame, shadow, grow;
@@ -44,7 +44,7 @@ TEST_F(WindowStackTest, NestedWindowsCloseBackToEveryCellAndColour) {
     EXPECT_TRUE(ui.screen.image().cursorVisible);
 }
 
-TEST_F(WindowStackTest, SaveOffsetsFollowTheSavedRectangles) {
+TEST_F(WindowStackTest, SaveOffsetsFollow) {
     EXPECT_EQ(windows.record(1).saveOffset, 0);
     windows.openWindow({15, 20, 7, 40, Blue, 1, 0, 0});
     EXPECT_EQ(windows.record(1).saveOffset, 0);
@@ -117,7 +117,7 @@ TEST_F(WindowStackTest, ShadowOnTheLeftAndBelow) {
     EXPECT_EQ(cells(), pattern);
 }
 
-TEST_F(WindowStackTest, FrameCharactersOfEachStyle) {
+TEST_F(WindowStackTest, FrameCharacters) {
     struct Style {
         int style;
         int topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
@@ -159,7 +159,7 @@ TEST_F(WindowStackTest, FrameCharactersOfEachStyle) {
     }
 }
 
-TEST_F(WindowStackTest, BoxesOfTwoRowsOrColumnsDrawNothingButAreSavedAndRestored) {
+TEST_F(WindowStackTest, ThinBoxesDrawNothing) {
     struct Size {
         int height, width;
     };
@@ -177,7 +177,7 @@ TEST_F(WindowStackTest, BoxesOfTwoRowsOrColumnsDrawNothingButAreSavedAndRestored
     }
 }
 
-TEST_F(WindowStackTest, AGrowingWindowOpensFromItsCentre) {
+TEST_F(WindowStackTest, GrowsFromItsCentre) {
     // Columns x rows as the operator sees them: 8x3, 16x5, 24x7, 32x7, 40x7.
     const std::vector<Box> expected = {
         {17, 36, 3, 8}, {16, 32, 5, 16}, {15, 28, 7, 24}, {15, 24, 7, 32}, {15, 20, 7, 40},
@@ -247,7 +247,7 @@ TEST_F(WindowStackTest, TextInsideTheTopWindow) {
     EXPECT_EQ(attribute(12, 23), Red);
 }
 
-TEST_F(WindowStackTest, ClosingWithNoWindowOpenSaysSo) {
+TEST_F(WindowStackTest, CloseWithNoneOpenSaysSo) {
     ui.console.moveCursor(10, 5);
     ui.console.hideCursor();
     windows.closeWindow();
@@ -261,7 +261,7 @@ TEST_F(WindowStackTest, ClosingWithNoWindowOpenSaysSo) {
     EXPECT_EQ(windows.top().saveOffset, 0);
 }
 
-TEST_F(WindowStackTest, FortyNestedWindowsStillRestoreExactly) {
+TEST_F(WindowStackTest, FortyNestedRestore) {
     fillPattern();
     std::vector<Cells> before;
     for (int n = 0; n < 40; ++n) {
@@ -276,7 +276,7 @@ TEST_F(WindowStackTest, FortyNestedWindowsStillRestoreExactly) {
     }
 }
 
-TEST_F(WindowStackTest, WindowsHangingOffTheScreenRestoreWhatIsOnIt) {
+TEST_F(WindowStackTest, OffScreenPartsRestore) {
     fillPattern();
     const Cells pattern = cells();
     windows.openWindow({-3, -10, 40, 120, Red, 2, 1, 1});

@@ -50,7 +50,7 @@ TEST_P(SampleWindow, Geometry) {
 }
 
 // Left = 38 - L/2: odd lengths fall on a half, which goes to the even side.
-INSTANTIATE_TEST_SUITE_P(Labels, SampleWindow,
+INSTANTIATE_TEST_SUITE_P(, SampleWindow,
                          ::testing::Values(SampleCase{"Prompt Color", 32, 16},
                                            SampleCase{"Text Color", 33, 14},
                                            SampleCase{"Warning Windows", 30, 19},

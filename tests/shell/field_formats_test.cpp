@@ -12,14 +12,14 @@ struct Split {
 
 class PlaceSplit : public ::testing::TestWithParam<Split> {};
 
-TEST_P(PlaceSplit, SplitsAtTheRightmostBlankWithinEighteenCharacters) {
+TEST_P(PlaceSplit, SplitsWithinEighteen) {
     PlaceLines lines = splitPlace(GetParam().place);
     EXPECT_EQ(lines.first, GetParam().first) << GetParam().place;
     EXPECT_EQ(lines.second, GetParam().second) << GetParam().place;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Places, PlaceSplit,
+    , PlaceSplit,
     ::testing::Values(Split{"FORT LEONARD WOOD MISSOURI", "FORT LEONARD WOOD", "MISSOURI"},
                       Split{"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQR", "ST"},
                       Split{"EXACTLY EIGHTEEN C", "EXACTLY EIGHTEEN C", ""},
@@ -33,26 +33,26 @@ struct Format {
 };
 
 class StationPrefix : public ::testing::TestWithParam<Format> {};
-TEST_P(StationPrefix, PutsTheCallSignPrefixInFrontOfASuffixAndPlace) {
+TEST_P(StationPrefix, PrefixesSuffixAndPlace) {
     EXPECT_EQ(withStationPrefix(GetParam().answer), GetParam().stored);
 }
-INSTANTIATE_TEST_SUITE_P(Answers, StationPrefix,
+INSTANTIATE_TEST_SUITE_P(, StationPrefix,
                          ::testing::Values(Format{"ABC BOSTON", "NNN0ABC BOSTON"},
                                            Format{"ABCD BOSTON", "NNN0ABCD BOSTON"},
                                            Format{"AB BOSTON", "AB BOSTON"}, Format{"ABC", "ABC"},
                                            Format{"", ""}, Format{"NNN0ABC BOS", "NNN0ABC BOS"}));
 
 class PhoneFormat : public ::testing::TestWithParam<Format> {};
-TEST_P(PhoneFormat, WritesSevenAndTenDigitNumbersAndUnknown) {
+TEST_P(PhoneFormat, WritesSevenAndTenDigits) {
     EXPECT_EQ(formatPhone(GetParam().answer), GetParam().stored);
 }
-INSTANTIATE_TEST_SUITE_P(Answers, PhoneFormat,
+INSTANTIATE_TEST_SUITE_P(, PhoneFormat,
                          ::testing::Values(Format{"5551234", "555-1234"},
                                            Format{"6195551234", "(619) 555-1234"},
                                            Format{"U", "UNKNOWN"}, Format{"u", "u"},
                                            Format{"555-1234", "555-1234"}, Format{"", ""}));
 
-TEST(ZipAndSsnFormats, NineCharactersAreWrittenWithHyphens) {
+TEST(ZipAndSsnFormats, NineGetHyphens) {
     EXPECT_EQ(formatZip("921401234"), "92140-1234");
     EXPECT_EQ(formatZip("92140"), "92140");
     EXPECT_EQ(formatZip(""), "");
@@ -61,7 +61,7 @@ TEST(ZipAndSsnFormats, NineCharactersAreWrittenWithHyphens) {
     EXPECT_EQ(formatSsn("1234"), "1234");
 }
 
-TEST(RecruitSender, GetsPvtInFrontUnlessItBeginsWithIt) {
+TEST(RecruitSender, GetsPvtUnlessItHasIt) {
     EXPECT_EQ(asRecruit("JOHN DOE"), "PVT JOHN DOE");
     EXPECT_EQ(asRecruit("PVT JOHN DOE"), "PVT JOHN DOE");
     EXPECT_EQ(asRecruit("PFC JOHN DOE"), "PVT PFC JOHN DOE");
@@ -69,7 +69,7 @@ TEST(RecruitSender, GetsPvtInFrontUnlessItBeginsWithIt) {
     EXPECT_EQ(asRecruit(""), "PVT ");
 }
 
-TEST(ZipPlusFour, FindsTheSuffixOfEachCompanyOfItsBattalion) {
+TEST(ZipPlusFour, SuffixOfEachCompany) {
     const char* table[3][4] = {{"5121", "5122", "5123", "5124"},
                                {"5131", "5132", "5133", "5134"},
                                {"5141", "5142", "5143", "5144"}};
@@ -91,7 +91,7 @@ TEST(OrdinalEnding, FollowsTheLastCharacter) {
         EXPECT_EQ(withOrdinalEnding(rtbn), ended) << rtbn;
 }
 
-TEST(NmatOneText, IsBuiltOnLinesOneThreeFourFiveAndSeven) {
+TEST(NmatOneText, BuiltOnItsFiveLines) {
     Marsgram m;
     m.line(2) = "LEFT OVER";
     m.line(10) = "LEFT OVER";

@@ -25,7 +25,7 @@ const std::string TextRun = "<Enter>"               // Run TEXT MARSgrams from K
                             "6195551234<Enter>"  // PHONE
                             "hello mom<Enter>all is well<CtrlZ>";
 
-TEST(TextRun, TypesEveryFieldAndTheTextThenShowsTheFinishedText) {
+TEST(TextRun, TypesFieldsAndTextShowsIt) {
     ProgramRun run;
     run.run(TextRun + "0<Enter>" + BackToMainMenu);
     const Marsgram& m = run.marsgram();
@@ -65,7 +65,7 @@ TEST(TextRun, TypesEveryFieldAndTheTextThenShowsTheFinishedText) {
     EXPECT_EQ(run.attribute(16, 30), 112); // item 1 highlighted again
 }
 
-TEST(TextRun, ShowsTheTextPromptForTheDisplayPause) {
+TEST(TextRun, ShowsTextPromptForPause) {
     ProgramRun run;
     run.run(TextRun);
     bool shown = false;
@@ -89,7 +89,7 @@ const std::string NmatOneRun = "<Down><Enter>" // Run NMAT ONE MARSgrams from KE
                                "2061<Enter>"      // PLATOON
                                "F<Enter>";        // COMPANY
 
-TEST(NmatOneRun, DerivesTheUnitAndBuildsTheWholeText) {
+TEST(NmatOneRun, DerivesUnitBuildsText) {
     ProgramRun run;
     run.run(NmatOneRun + "0<Enter>" + BackToMainMenu);
     const Marsgram& m = run.marsgram();
@@ -118,7 +118,7 @@ TEST(NmatOneRun, DerivesTheUnitAndBuildsTheWholeText) {
     EXPECT_EQ(run.attribute(17, 30), 112); // the main menu opens on item 2
 }
 
-TEST(NmatOneRun, ASecondRunAnsweredWithEnterKeepsTheFamilyAndDerivesTheUnitAgain) {
+TEST(NmatOneRun, SecondRunKeepsTheFamily) {
     ProgramRun run;
     // Main menu (item 2), then DTG, sender, name, two address lines, city,
     // ZIP, phone, SSN, platoon and company all answered with Enter.
@@ -147,7 +147,7 @@ TEST(NmatOneRun, ASecondRunAnsweredWithEnterKeepsTheFamilyAndDerivesTheUnitAgain
     ASSERT_NE(run.lastWaitWith(ReviewQuestion), nullptr);
 }
 
-TEST(NmatOneRun, ACompanyOutsideTheBattalionKeepsThePreviousZipSuffix) {
+TEST(NmatOneRun, OtherCompanyKeepsZipSuffix) {
     ProgramRun run;
     std::string second =
         "<Enter>221430Z DEC 26<Enter>JOHN DOE<Enter><Enter><Enter><Enter><Enter><Enter>"
@@ -175,7 +175,7 @@ TEST(ReviewLoop, ChangesItemsByNumber) {
     EXPECT_EQ(run.state().choiceLimit, 12);
 }
 
-TEST(ReviewLoop, EachItemNumberAsksForItsOwnField) {
+TEST(ReviewLoop, EachItemAsksItsField) {
     const std::pair<int, const char*> items[] = {
         {1, "Enter DATE-TIME GROUP in the format DDTTTTZ MMM YY"},
         {2, "Enter SUFFIX AND LOCATION of Orig. Station (if NAVMARCOR MARS)"},
@@ -200,14 +200,14 @@ TEST(ReviewLoop, EachItemNumberAsksForItsOwnField) {
     }
 }
 
-TEST(ReviewLoop, EnterAloneAtTheLocationKeepsThePlaceAndEmptiesItsSecondLine) {
+TEST(ReviewLoop, EnterAtLocationKeepsPlace) {
     ProgramRun run;
     run.run(TextRun + "4<Enter><Enter>");
     EXPECT_EQ(run.marsgram().placeOfOrigin, "FORT LEONARD WOOD");
     EXPECT_EQ(run.marsgram().placeOfOrigin2, "");
 }
 
-TEST(ReviewLoop, ChangesTheRecruitFieldsDirectly) {
+TEST(ReviewLoop, ChangesRecruitFields) {
     ProgramRun run;
     run.run(NmatOneRun + "14<Enter>3001<Enter>" // the platoon alone does not change the battalion
                          "16<Enter>12<Enter>"   // RTBN with its ending
@@ -220,7 +220,7 @@ TEST(ReviewLoop, ChangesTheRecruitFieldsDirectly) {
     EXPECT_EQ(m.ssn, "987-65-4321");
 }
 
-TEST(FunctionKeys, F1InTheReviewLoopOfATextRunMakesItAnNmatOne) {
+TEST(FunctionKeys, F1InReviewMakesNmatOne) {
     ProgramRun run;
     // The question on screen keeps its limit of 12; the next one takes 13.
     run.run(TextRun + "<F1>" + "13<Enter>5<Enter><Enter>" + "13<Enter>123456789<Enter>" +
@@ -234,7 +234,7 @@ TEST(FunctionKeys, F1InTheReviewLoopOfATextRunMakesItAnNmatOne) {
     EXPECT_EQ(run.attribute(17, 30), 112);
 }
 
-TEST(FunctionKeys, F2MakesAnNmatOneATextMarsgram) {
+TEST(FunctionKeys, F2MakesNmatOneText) {
     ProgramRun run;
     run.run(NmatOneRun + "<F2>" + "5<Enter><Enter>" + "13<Enter>" + "0<Enter>" + BackToMainMenu);
     EXPECT_EQ(run.state().marsgramKind, marsgram_kind::Text);
@@ -247,7 +247,7 @@ TEST(FunctionKeys, F2MakesAnNmatOneATextMarsgram) {
     EXPECT_EQ(run.attribute(16, 30), 112);
 }
 
-TEST(FunctionKeys, F1RedrawsTheInformationScreenAndPutsTheCursorBack) {
+TEST(FunctionKeys, F1RedrawsAndRestoresCursor) {
     ProgramRun run;
     run.run(TextRun + "<F1>");
     const ScreenImage& after = run.platform().screensAtKeyWaits().back();
@@ -256,14 +256,14 @@ TEST(FunctionKeys, F1RedrawsTheInformationScreenAndPutsTheCursorBack) {
     EXPECT_EQ(after.cursorColumn, 32 + 14);
 }
 
-TEST(FunctionKeys, AreNotArmedBeforeThePhoneNumber) {
+TEST(FunctionKeys, NotArmedBeforePhone) {
     ProgramRun run;
     run.run("<Enter>221430Z DEC 26<Enter><F1>");
     EXPECT_EQ(run.state().marsgramKind, marsgram_kind::Text);
     EXPECT_EQ(run.platform().beeps(), 0);
 }
 
-TEST(KeyboardRun, EscKeepsWhatWasTypedAndReturnsToTheMainMenu) {
+TEST(KeyboardRun, EscKeepsTypedGoesToMenu) {
     ProgramRun run;
     run.run("<Enter>221430Z DEC 26<Enter>SGT X<Enter><Esc>");
     EXPECT_EQ(run.marsgram().dateTimeGroup, "221430Z DEC 26");

@@ -19,7 +19,7 @@ const ScreenImage& lastWait(ProgramRun& run) {
     return run.platform().screensAtKeyWaits().back();
 }
 
-TEST(MainMenu, OpensInThePromptAreaWithItsItemsAndColours) {
+TEST(MainMenu, OpensInThePromptArea) {
     ProgramRun run;
     run.run("");
     const ScreenImage& screen = lastWait(run);
@@ -49,19 +49,19 @@ struct Remembered {
 
 class MainMenuHighlight : public ::testing::TestWithParam<Remembered> {};
 
-TEST_P(MainMenuHighlight, OpensOnTheItemLastChosen) {
+TEST_P(MainMenuHighlight, Kept) {
     ProgramRun run;
     run.run(GetParam().script);
     EXPECT_EQ(highlightedRow(lastWait(run)), GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Choices, MainMenuHighlight,
+    , MainMenuHighlight,
     ::testing::Values(Remembered{"First", "", 16},
                       Remembered{"AfterSetup", "<Down><Down><Down><Enter><Esc>", 19},
                       Remembered{"AfterFileFlow", "<Down><Down><Enter><Esc>", 18},
-                      Remembered{"AfterEscapingATextRun", "<Enter><Esc>", 16},
-                      Remembered{"AfterEscapingAnNmatOneRun", "<Down><Enter><Esc>", 17},
+                      Remembered{"EscapedTextRun", "<Enter><Esc>", 16},
+                      Remembered{"EscapedNmatOneRun", "<Down><Enter><Esc>", 17},
                       // Esc in the main menu shows it again on the item last chosen.
                       Remembered{"EscInTheMenu", "<Down><Down><Esc>", 16},
                       Remembered{"EscAfterSetup", "<Up><Up><Enter><Down><Esc>", 19},
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Remembered{"KeypadAndLetters", "2+P", 19}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(MainMenu, FileSubmenuFirstHighlightsTheTrafficRunThenTheItemLastChosen) {
+TEST(MainMenu, FileSubmenuHighlight) {
     ProgramRun run;
     run.run("<Down><Down><Enter>");
     const ScreenImage& first = lastWait(run);
@@ -83,7 +83,7 @@ TEST(MainMenu, FileSubmenuFirstHighlightsTheTrafficRunThenTheItemLastChosen) {
     EXPECT_EQ(attributeAt(lastWait(again), 18, 31), 112);
 }
 
-TEST(MainMenu, ExitClearsTheScreenInLightGreyAndEndsTheRun) {
+TEST(MainMenu, ExitClearsInLightGrey) {
     ProgramRun run;
     EXPECT_TRUE(run.run("<Up><Enter>"));
     for (int r = 1; r <= 25; ++r)
@@ -93,7 +93,7 @@ TEST(MainMenu, ExitClearsTheScreenInLightGreyAndEndsTheRun) {
     EXPECT_EQ(run.platform().keysLeft(), 0u);
 }
 
-TEST(MainMenu, ClearsTheFlagsOfTheLastFlowOnEveryPass) {
+TEST(MainMenu, ClearsFlagsOnEveryPass) {
     ProgramRun run;
     run.run("<Enter><Esc>");
     EXPECT_EQ(run.state().escapePressed, 0);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* MissingWarning = "MARSGRAM.DAT non-existant or incomplete!";
 
-TEST(StartUp, ShowsTheTitleWindowForTheDisplayPauseThenTheMainMenu) {
+TEST(StartUp, TitleForThePauseThenMenu) {
     ProgramRun run;
     EXPECT_FALSE(run.run(""));
     const auto& pauses = run.platform().pauses();
@@ -60,7 +60,7 @@ TEST_P(NoConfiguration, MenuAfterSetup) {
 INSTANTIATE_TEST_SUITE_P(Files, NoConfiguration,
                          ::testing::Values("", "\r\n", "   ", "\"ONLY\",\"TWO\"\r\n"));
 
-TEST(StartUp, KeepsTheFieldsReadBeforeAnIncompleteFileEnds) {
+TEST(StartUp, KeepsFieldsOfIncompleteFile) {
     // Ten fields: the first nine and torMode are read, field 11 is missing.
     ProgramRun run{"\"CALL\",\"OP\",\"A1\",\"A2\",\"CITY\",\"CA\",\"92140\",\"555\",\"EST\",2\r\n"};
     EXPECT_FALSE(run.run(""));
@@ -90,9 +90,9 @@ std::string lfOnly(std::string line) {
     return line;
 }
 
-class StartUpWithDamagedFile : public ::testing::TestWithParam<DamagedFile> {};
+class DamagedStartUp : public ::testing::TestWithParam<DamagedFile> {};
 
-TEST_P(StartUpWithDamagedFile, NeverCrashesOrHangs) {
+TEST_P(DamagedStartUp, NoCrash) {
     ProgramRun run{GetParam().content};
     // Exit from the main menu, after the setup when the file did not load.
     EXPECT_TRUE(run.run((GetParam().loads ? "" : keptSetupKeys()) + "<Up><Enter>"));
@@ -107,7 +107,7 @@ TEST_P(StartUpWithDamagedFile, NeverCrashesOrHangs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, StartUpWithDamagedFile,
+    , DamagedStartUp,
     ::testing::Values(
         DamagedFile{"Binary", std::string("\x01\xff\xfe\x80\x1b[2J", 8), false},
         DamagedFile{"NulBytes", std::string("\"A\0B\",\0\0\0,", 10), false},
@@ -120,14 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"NegativeDelay", completeLineWith("7,7,79,31,47,63,30", "-20"), true}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(StartUp, KeepsADamagedDisplayPauseWithinThirtySeconds) {
+TEST(StartUp, KeepsDamagedPauseInRange) {
     ProgramRun run{completeLineWith("7,7,79,31,47,63,30", "3000")};
     run.run("");
     ASSERT_FALSE(run.platform().pauses().empty());
     EXPECT_EQ(run.platform().pauses()[0], 30);
 }
 
-TEST(StartUp, UsesAColourOutOfRangeAsItsLowByte) {
+TEST(StartUp, OutOfRangeColourLowByte) {
     // A menu colour of 300 is the attribute 44.
     ProgramRun run{completeLineWith("7,7,79,300,47,63,30", "1")};
     run.run("");

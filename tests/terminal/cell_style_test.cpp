@@ -8,7 +8,7 @@ namespace {
 // curses colour numbers of the PC's colours 0-7 (blue-first against red-first)
 constexpr int cursesOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-TEST(CellStyle, EveryAttributeHasAPairInRangeThatShowsItsOwnColours) {
+TEST(CellStyle, EveryAttributeHasItsPair) {
     for (ColourMode mode : {ColourMode::EightColours, ColourMode::SixteenColours}) {
         const bool sixteen = mode == ColourMode::SixteenColours;
         for (int attribute = 0; attribute < 256; ++attribute) {
@@ -30,7 +30,7 @@ TEST(CellStyle, EveryAttributeHasAPairInRangeThatShowsItsOwnColours) {
     }
 }
 
-TEST(CellStyle, MonochromeShowsIntensityBoldTheBarReversedAndBlinkBlinking) {
+TEST(CellStyle, MonochromeRendering) {
     struct Case {
         std::uint8_t attribute;
         CellStyle style;

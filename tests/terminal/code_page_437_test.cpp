@@ -21,7 +21,7 @@ char32_t convertedByIconv(iconv_t converter, unsigned char code) {
     return out[0];
 }
 
-TEST(CodePage437, MatchesTheCLibrarysTableForThePrintableCodes) {
+TEST(CodePage437, MatchesTheCLibrary) {
     iconv_t converter = iconv_open("UTF-32LE", "CP437");
     if (converter == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "no CP437 converter here";
     for (int code = 32; code < 256; ++code) {
@@ -33,7 +33,7 @@ TEST(CodePage437, MatchesTheCLibrarysTableForThePrintableCodes) {
     iconv_close(converter);
 }
 
-TEST(CodePage437, TypedCharactersComeBackAsTheirCodes) {
+TEST(CodePage437, TypedCharactersGiveCodes) {
     for (int code = 32; code < 256; ++code) {
         if (code == 127) continue;
         EXPECT_EQ(codePage437Of(codePage437[code]), code) << "code " << code;

@@ -27,7 +27,7 @@ class PrinterPortTest : public ::testing::Test {
     fs::path previous_ = fs::current_path();
 };
 
-TEST_F(PrinterPortTest, WithoutSettingJobsAreAppendedToLpt1InTheCurrentDirectory) {
+TEST_F(PrinterPortTest, DefaultIsLpt1Prn) {
     fs::current_path(dir_);
     DevicePrinterPort printer("");
     EXPECT_TRUE(printer.send("FIRST\r\n"));
@@ -37,7 +37,7 @@ TEST_F(PrinterPortTest, WithoutSettingJobsAreAppendedToLpt1InTheCurrentDirectory
     EXPECT_EQ(readBytes(dir_ / "LPT1.PRN"), "FIRST\r\nSECOND\r\n");
 }
 
-TEST_F(PrinterPortTest, APathIsAppendedToAndKeepsWhatWasThere) {
+TEST_F(PrinterPortTest, PathIsAppendedTo) {
     const fs::path device = dir_ / "printer.out";
     std::ofstream(device, std::ios::binary) << "OLD\x0c";
     DevicePrinterPort printer(device.string());
@@ -46,7 +46,7 @@ TEST_F(PrinterPortTest, APathIsAppendedToAndKeepsWhatWasThere) {
     EXPECT_EQ(readBytes(device), std::string("OLD\x0c\x1b@NEW\0", 10));
 }
 
-TEST_F(PrinterPortTest, ADestinationThatCannotBeOpenedFailsTheJobWithoutCrashing) {
+TEST_F(PrinterPortTest, UnopenableFailsTheJob) {
     DevicePrinterPort printer((dir_ / "no-such-directory" / "printer").string());
     EXPECT_FALSE(printer.send("A"));
     EXPECT_FALSE(printer.send("B"));
@@ -54,7 +54,7 @@ TEST_F(PrinterPortTest, ADestinationThatCannotBeOpenedFailsTheJobWithoutCrashing
     EXPECT_FALSE(printer.send("C"));
 }
 
-TEST_F(PrinterPortTest, EachJobIsOneRunOfTheCommandAndIsCompleteWhenTheJobEnds) {
+TEST_F(PrinterPortTest, OneCommandRunPerJob) {
     // Every run writes a file of its own, so the runs can be counted.
     DevicePrinterPort printer("|cat > \"$(mktemp -p '" + dir_.string() + "' job.XXXXXX)\"");
     ASSERT_TRUE(printer.send("JOB ONE "));
@@ -68,7 +68,7 @@ TEST_F(PrinterPortTest, EachJobIsOneRunOfTheCommandAndIsCompleteWhenTheJobEnds) 
     EXPECT_EQ(jobs, (std::multiset<std::string>{"JOB ONE LINE 2", "JOB TWO"}));
 }
 
-TEST_F(PrinterPortTest, TheCommandsOwnOutputStaysOffTheScreen) {
+TEST_F(PrinterPortTest, CommandOutputOffScreen) {
     DevicePrinterPort printer("|cat; echo request id is lp-1; echo trouble >&2");
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
@@ -159,7 +159,7 @@ TEST_F(PrinterPortTest, PipeWithoutReaderFails) {
     EXPECT_FALSE(printer.endJob());
 }
 
-TEST_F(PrinterPortTest, ACommandThatStopsReadingFailsTheJobAndTheProgramGoesOn) {
+TEST_F(PrinterPortTest, StoppedCommandFailsJob) {
     DevicePrinterPort printer("|exit 3");
     const std::string page(64 * 1024, 'X');
     bool sent = true;

@@ -64,7 +64,7 @@ bool hasEscape(const std::string& output) {
     return output.find('\x1b') != std::string::npos;
 }
 
-TEST(ProgramOnPty, VersionAndHelpLeaveTheTerminal) {
+TEST(ProgramOnPty, VersionAndHelpNoTerminal) {
     const Finished version = runOnPty({"--version"}, "xterm");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, "Brevane 2.3\r\n");
@@ -75,7 +75,7 @@ TEST(ProgramOnPty, VersionAndHelpLeaveTheTerminal) {
         EXPECT_NE(help.output.find(part), std::string::npos) << part;
 }
 
-TEST(ProgramOnPty, TerminalsItCannotUseAreRefused) {
+TEST(ProgramOnPty, UnusableTerminalsRefused) {
     const struct {
         std::optional<std::string> term;
         const char* message;

@@ -16,7 +16,7 @@ struct CountCase {
     std::string left, right;
 };
 
-TEST(TextPositions, LeftAndRightForgiveAnyCount) {
+TEST(TextPositions, LeftRightForgiveAnyCount) {
     const CountCase cases[] = {
         {"ABCDE", 2, "AB", "DE"},
         {"ABCDE", 5, "ABCDE", "ABCDE"},
@@ -41,7 +41,7 @@ struct MidCase {
     std::string expected;
 };
 
-TEST(TextPositions, MidWithCountForgivesStartAndCount) {
+TEST(TextPositions, MidForgivesStartAndCount) {
     const MidCase cases[] = {
         {"ABCDE", 2, 3, "BCD"},
         {"ABCDE", 4, 9, "DE"}, // more than is left: the rest
@@ -66,7 +66,7 @@ TEST(TextPositions, MidWithCountForgivesStartAndCount) {
     }
 }
 
-TEST(TextPositions, MidWithoutCountTakesTheRest) {
+TEST(TextPositions, MidWithoutCountTakesRest) {
     EXPECT_EQ(mid("ABCDE", 3), "CDE");
     EXPECT_EQ(mid("ABCDE", 1), "ABCDE");
     EXPECT_EQ(mid("ABCDE", 5), "E");
@@ -82,7 +82,7 @@ struct InstrCase {
     long start, expected;
 };
 
-TEST(TextPositions, InstrFindsFromOneBasedStart) {
+TEST(TextPositions, InstrFromOneBasedStart) {
     const InstrCase cases[] = {
         {"ARL 12 ARL", "ARL", 1, 1},
         {"ARL 12 ARL", "ARL", 2, 8},
@@ -130,7 +130,7 @@ TEST(TextPositions, TrimsUpperCaseAndRepeats) {
     EXPECT_EQ(repeat('-', -4), "");
 }
 
-TEST(TextPositions, RoundHalfEvenSendsHalvesToTheEvenNeighbour) {
+TEST(TextPositions, RoundHalvesToEven) {
     const std::pair<double, long> cases[] = {
         {0.5, 0},   {1.5, 2},   {2.5, 2},   {3.5, 4},    {-0.5, 0},  {-1.5, -2},
         {-2.5, -2}, {2.49, 2},  {2.51, 3},  {-2.51, -3}, {0.0, 0},   {7.0, 7},
@@ -142,7 +142,7 @@ TEST(TextPositions, RoundHalfEvenSendsHalvesToTheEvenNeighbour) {
     }
 }
 
-TEST(TextPositions, RoundHalfEvenKeepsHugeValuesInRange) {
+TEST(TextPositions, RoundKeepsHugeInRange) {
     // Whole numbers far beyond any screen position still come back exact.
     EXPECT_EQ(roundHalfEven(5e15), 5'000'000'000'000'000L);
     EXPECT_EQ(roundHalfEven(-4e18), -4'000'000'000'000'000'000L);

@@ -42,7 +42,7 @@ void PrintTo(const ExpansionCase& c, std::ostream* os) {
 
 class ExpandLocation : public ::testing::TestWithParam<ExpansionCase> {};
 
-TEST_P(ExpandLocation, ReplacesATrailingCode) {
+TEST_P(ExpandLocation, Code) {
     const ExpansionCase& c = GetParam();
     MessageFixture f;
     f.marsgram.placeOfOrigin = c.place;
@@ -69,17 +69,15 @@ TEST_P(ExpandLocation, ReplacesATrailingCode) {
 const std::string Rest22(22, 'K'), Rest27(27, 'P'), Rest32(32, 'O'), Rest33(33, 'O');
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ExpandLocation,
+    , ExpandLocation,
     ::testing::Values(
         ExpansionCase{"CodeOnSecondLine", "CAMP FOSTER", "OA", "CAMP FOSTER OKINAWA", false},
         ExpansionCase{"CodeInFirstLine", "CAMP FOSTER OA", "", "CAMP FOSTER OKINAWA", false},
         ExpansionCase{"PlaceThatIsOnlyACode", "RP", "", "REP. OF PHILIPPINES", false},
-        ExpansionCase{"OnlyACodeOnSecondLine", "", "SP", "SPAIN", false},
-        ExpansionCase{"TrailingBlanksRemovedFirst", "CAMP FOSTER", "OA ", "CAMP FOSTER OKINAWA",
-                      false},
+        ExpansionCase{"OnlyCodeOnSecondLine", "", "SP", "SPAIN", false},
+        ExpansionCase{"TrailingBlanksFirst", "CAMP FOSTER", "OA ", "CAMP FOSTER OKINAWA", false},
         ExpansionCase{"LaterTableEntry", "CAMP CASEY", "RK", "CAMP CASEY REP. OF KOREA", false},
-        ExpansionCase{"TwentyFiveCharactersAccepted", Rest22, "RK", Rest22 + " REP. OF KOREA",
-                      false},
+        ExpansionCase{"TwentyFiveAccepted", Rest22, "RK", Rest22 + " REP. OF KOREA", false},
         ExpansionCase{"ExactlyFortyAccepted", Rest32 + " OA", "", Rest32 + " OKINAWA", false},
         ExpansionCase{"FortyOneRefused", Rest33 + " OA", "", "", true},
         ExpansionCase{"FortySevenRefused", Rest27, "RP", "", true},
