@@ -131,6 +131,17 @@ TEST(MainSetup, RefusesErasesAndKeeps) {
     EXPECT_EQ(run.directory().read("MARSGRAM.DAT"), standardConfigurationLine());
 }
 
+TEST(MainSetup, EscEndsAnAnswerLikeEnter) {
+    ProgramRun run;
+    // Esc skips the question window's length check: the answer is cut to
+    // the field's limit instead.
+    run.run(std::string(EnterSetup) + MainSetupItem + "abc<Esc>" + "<Enter><Enter><Enter><Enter>" +
+            "CAX<Esc>");
+    EXPECT_EQ(run.parts().config.stationCall, "ABC");
+    EXPECT_EQ(run.parts().config.operatorState, "CA");
+    EXPECT_TRUE(screenHolds(run.platform().screen(), "The OP'S ZIP CODE is 92140."));
+}
+
 TEST(MainSetup, SummaryAndSamples) {
     ProgramRun run;
     std::string keys = std::string(EnterSetup) + MainSetupItem;
