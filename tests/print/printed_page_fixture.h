@@ -2,6 +2,7 @@
 #include <string>
 
 #include "configuration/configuration.h"
+#include "epson_codes.h"
 #include "platform/headless/headless_platform.h"
 #include "print/page_sources.h"
 #include "print/printer_channel.h"
@@ -56,22 +57,7 @@ inline PrintedPageCase fullCase() {
     s.returnAddress3 = "12 MAIN ST";
     s.returnAddress4 = "SAN DIEGO CA 92101";
     PrinterDefinition& d = c.definition;
-    d.letterQualityOn = "\x1bx1";
-    d.letterQualityOff = "\x1bx0";
-    d.italicsOn = "\x1b"
-                  "4";
-    d.italicsOff = "\x1b"
-                   "5";
-    d.horEnlargedOn = "\x1bW1";
-    d.horEnlargedOff = "\x1bW0";
-    d.underlineOn = "\x1b-1";
-    d.underlineOff = "\x1b-0";
-    d.vertEnlargedOn = "\x1bw1";
-    d.vertEnlargedOff = "\x1bw0";
-    d.sheetFeedGetSheet = "\x1b\x19"
-                          "1";
-    d.sheetFeedEjectSheet = "\x1b\x19R";
-    d.resetPrinter = "\x1b@";
+    d = epsonCodes();
     d.linesPlainAddress = 2;
     d.linesFormAddress = 4;
     d.linesFormText = 3;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "epson_codes.h"
 #include "files/quoted_fields.h"
 #include "support/headless_ui.h"
 #include "support/program_run.h"
@@ -16,23 +17,11 @@ using namespace std::string_literals;
 // An Epson-style definition: escape sequences, a NUL, a comma and a line
 // end inside codes, which the quotes must keep.
 PrinterDefinition epson() {
-    PrinterDefinition d;
+    PrinterDefinition d = testing::epsonCodes();
     d.letterQualityOn = "\x1bx\x01";
     d.letterQualityOff = "\x1bx\0"s;
-    d.italicsOn = "\x1b"
-                  "4";
-    d.italicsOff = "\x1b"
-                   "5";
-    d.horEnlargedOn = "\x1bW1";
-    d.horEnlargedOff = "\x1bW0";
-    d.underlineOn = "\x1b-1";
-    d.underlineOff = "\x1b-0";
     d.vertEnlargedOn = ",\r\n";
     d.vertEnlargedOff = "";
-    d.sheetFeedGetSheet = "\x1b\x19"
-                          "1";
-    d.sheetFeedEjectSheet = "\x1b\x19R";
-    d.resetPrinter = "\x1b@";
     d.linesPlainAddress = 3;
     d.linesFormAddress = 12;
     d.linesFormText = 66;
