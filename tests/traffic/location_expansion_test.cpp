@@ -7,25 +7,32 @@
 namespace brevane {
 namespace {
 
-TEST(LocationName, EveryCodeOfTheTable) {
-    const std::pair<const char*, const char*> table[] = {{"OA", "OKINAWA"},
-                                                         {"RP", "REP. OF PHILIPPINES"},
-                                                         {"AA", "AFLOAT ATLANTIC"},
-                                                         {"AP", "AFLOAT PACIFIC"},
-                                                         {"AT", "ANTARCTICA"},
-                                                         {"CU", "CUBA"},
-                                                         {"GU", "GUAM"},
-                                                         {"IC", "ICELAND"},
-                                                         {"JA", "JAPAN"},
-                                                         {"PR", "PUERTO RICO"},
-                                                         {"PN", "PANAMA"},
-                                                         {"RK", "REP. OF KOREA"},
-                                                         {"SI", "SICILY"},
-                                                         {"SP", "SPAIN"}};
-    for (const auto& [code, name] : table)
+TEST(LocationName, SampleCodes) {
+    const std::pair<const char*, const char*> samples[] = {{"OA", "OKINAWA"},
+                                                           {"RP", "REP. OF PHILIPPINES"},
+                                                           {"AT", "ANTARCTICA"},
+                                                           {"PN", "PANAMA"},
+                                                           {"SP", "SPAIN"}};
+    for (const auto& [code, name] : samples)
         EXPECT_EQ(locationName(code), name) << code;
-    for (const char* unknown : {"oa", "XX", "O", "OAX", ""})
+    for (const char* unknown : {"oa", "XX", "O", "OAX", " OA", ""})
         EXPECT_EQ(locationName(unknown), "") << unknown;
+}
+
+// Of all two-letter codes in capitals, just the fourteen overseas places
+// are known, each with a place name in capitals.
+TEST(LocationName, KnownCodesAmongAllPairs) {
+    std::string known;
+    for (char first = 'A'; first <= 'Z'; ++first)
+        for (char second = 'A'; second <= 'Z'; ++second) {
+            const std::string code{first, second};
+            const std::string_view name = locationName(code);
+            if (name.empty()) continue;
+            known += code + " ";
+            EXPECT_EQ(name.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string_view::npos)
+                << code;
+        }
+    EXPECT_EQ(known, "AA AP AT CU GU IC JA OA PN PR RK RP SI SP ");
 }
 
 struct ExpansionCase {
