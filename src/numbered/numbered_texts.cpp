@@ -66,8 +66,15 @@ void NumberedTexts::scan() {
                          asNumber(found.fromLine) + ".");
         return;
     case ScanOutcome::Found:
-        break;
+        prepareDeletion(found);
+        return;
     }
+}
+
+// The reference is marked for the editor to delete, and its wording waits
+// in the edit buffer for the insertion that follows.
+void NumberedTexts::prepareDeletion(const ScannedReference& found) {
+    EditRange& r = editor_.range;
     r.editFromLine = found.fromLine;
     r.editFromWord = found.fromWord;
     r.editToLine = found.toLine;

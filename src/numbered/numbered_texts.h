@@ -3,6 +3,7 @@
 
 #include "editor/text_editor.h"
 #include "message/text_window.h"
+#include "numbered/reference_scan.h"
 #include "record/marsgram.h"
 #include "screen/ui.h"
 
@@ -28,6 +29,7 @@ class NumberedTexts {
     int placesToEdit() const { return placesToEdit_; }
 
   private:
+    void prepareDeletion(const ScannedReference& found);
     void prepareInsertion();
     void scan();
     void showErrorDisplay(const std::string& firstLine);
