@@ -32,31 +32,31 @@ void FileRun::findMessage() {
             if (!askFileName()) return;
         }
         if (!openFile()) continue;
-        for (bool reopen = false; !reopen;) {
-            const int choice = searchMenu();
-            if (state_.escapePressed) return;
-            Request request;
-            if (choice == search_choice::NewFile) {
-                file_.close();
-                if (!askFileName()) return;
-                break;
-            }
-            if (choice == search_choice::MessageNumber) {
-                if (!askNumber(request)) return;
-            } else {
-                bool good = false;
-                if (!askDtg(request, good)) return;
-                if (!good) continue;
-            }
-            switch (search(request)) {
-            case Search::Accepted:
-            case Search::Escaped:
-                return;
-            case Search::NotFound:
-                reopen = true; // the next request is searched from the top
-                break;
-            }
+        if (!serveRequests()) return;
+    }
+}
+
+// Requests on the open file, one after another. False when a message is
+// accepted or the operator leaves; true when the file is to be opened
+// again, because another file was named or a search went past the end and
+// the next request is searched from the top.
+bool FileRun::serveRequests() {
+    for (;;) {
+        const int choice = searchMenu();
+        if (state_.escapePressed) return false;
+        if (choice == search_choice::NewFile) {
+            file_.close();
+            return askFileName();
         }
+        Request request;
+        if (choice == search_choice::MessageNumber) {
+            if (!askNumber(request)) return false;
+        } else {
+            bool good = false;
+            if (!askDtg(request, good)) return false;
+            if (!good) continue;
+        }
+        return search(request) == Search::NotFound;
     }
 }
 

@@ -44,6 +44,7 @@ class FileRun {
     enum class Search { Accepted, NotFound, Escaped };
 
     void findMessage();
+    bool serveRequests();
     bool askFileName();
     bool openFile();
     int searchMenu();
