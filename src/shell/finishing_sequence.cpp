@@ -5,16 +5,23 @@
 namespace brevane {
 
 bool FinishingSequence::textNeedsEditor() const {
-    return state_.inputValid == 0 || state_.runMode == run_mode::PreparedDeletion ||
+    return state_.inputValid == 0 || replacementPending();
+}
+
+bool FinishingSequence::replacementPending() const {
+    return state_.runMode == run_mode::PreparedDeletion ||
            state_.runMode == run_mode::PreparedInsertion;
 }
 
 bool FinishingSequence::editText() {
     do {
-        // An NMAT ONE text is rebuilt on every pass, so edits made to it do
-        // not survive a return to the editor. A replacement still lands: its
-        // insertion stores the work line prepared after the deletion.
-        if (state_.marsgramKind == marsgram_kind::NmatOne) buildNmatOneText(marsgram_);
+        // An NMAT ONE text is rebuilt whenever the operator comes back to the
+        // editor, so edits made to it do not survive. Not between the
+        // deletion and the insertion of a replacement, though: a rebuild
+        // there would bring back the references already replaced, and two
+        // references in its fields would be replaced for ever.
+        if (state_.marsgramKind == marsgram_kind::NmatOne && !replacementPending())
+            buildNmatOneText(marsgram_);
         editor_.runEditor();
         // Esc in the editor or at the summary: back to the main menu, the
         // record as it stands.

@@ -29,6 +29,8 @@ class FinishingSequence {
     // True when the editor must run again: a replacement is half done or
     // the text needs the operator's hand.
     bool textNeedsEditor() const;
+    // True between the steps of a replacement, which the editor carries out.
+    bool replacementPending() const;
     // The editor and the numbered texts until the text is done; false on Esc.
     bool editText();
     // The print menu and the save or append it asks for; false on Esc.

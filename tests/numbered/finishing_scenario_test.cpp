@@ -116,5 +116,18 @@ TEST(Finishing, NmatOneReferenceReplacedOnce) {
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
 }
 
+TEST(Finishing, NmatOneTwoReferencesEnd) {
+    // Two references on one line of the rebuilt text: each is replaced
+    // once, and the expansion ends at its summary instead of bringing the
+    // first one back with every rebuild.
+    ProgramRun run;
+    run.run("<Down><Enter>221430Z DEC 26<Enter>ARL 6<Enter>MR AND MRS DOE<Enter>"
+            "1 OAK AVE<Enter>APT 2<Enter>DENVER<Enter>80202<Enter>5551234<Enter>"
+            "ARL 6<Enter>2061<Enter>F<Enter>" +
+            AllCorrect + ExitEditor + "<Enter>");
+    EXPECT_TRUE(run.sawText(" 2  NMAT or ARL texts successfully replaced"));
+    EXPECT_EQ(run.marsgram().line(3).find("ARL"), std::string::npos);
+}
+
 } // namespace
 } // namespace brevane::testing
