@@ -186,6 +186,22 @@ answer() {
     type_line "$2"
 }
 
+# Answers the field questions of a TEXT MARSgram, from the date-time group
+# to the phone, for SGT JOHN DOE at ABC BOSTON to MARY DOE, 12 ELM ST,
+# SPRINGFIELD, with the place of origin, ZIP and phone the scenario gives.
+answer_text_fields() {
+    answer "Enter DATE-TIME GROUP in the format DDTTTTZ MMM YY" "221430Z DEC 26"
+    answer "Enter name of SENDER" "SGT JOHN DOE"
+    answer "Enter LOCATION OF ORIGIN" "$1"
+    answer "Enter SUFFIX AND LOCATION of Orig. Station (if NAVMARCOR MARS)" "ABC BOSTON"
+    answer "Enter ADDEE NAME" "MARY DOE"
+    answer "Enter ADDEE ADDRESS Line 1" "12 ELM ST"
+    answer "Enter ADDEE ADDRESS Line 2.  Type <Space><CR> to clear." ""
+    answer "Enter ADDEE CITY" "SPRINGFIELD"
+    answer "Enter ADDEE ZIP" "$2"
+    answer "Enter ADDEE PHONE NUMBER" "$3"
+}
+
 # The terminal is as the shell had it: the full-screen mode is left, the
 # cursor shows, the keypad is back in normal mode, the program's screen is
 # gone, and a typed command runs and shows its output.

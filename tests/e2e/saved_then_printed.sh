@@ -13,16 +13,7 @@ type_line "export BREVANE_PRINTER=$(printf %q "$PRINTED")"
 start_brevane
 wait_for_title_then_menu
 keys Enter # Run TEXT MARSgrams from KEYBOARD
-answer "Enter DATE-TIME GROUP in the format DDTTTTZ MMM YY" "221430Z DEC 26"
-answer "Enter name of SENDER" "SGT JOHN DOE"
-answer "Enter LOCATION OF ORIGIN" "FORT BRAGG NC"
-answer "Enter SUFFIX AND LOCATION of Orig. Station (if NAVMARCOR MARS)" "ABC BOSTON"
-answer "Enter ADDEE NAME" "MARY DOE"
-answer "Enter ADDEE ADDRESS Line 1" "12 ELM ST"
-answer "Enter ADDEE ADDRESS Line 2.  Type <Space><CR> to clear." ""
-answer "Enter ADDEE CITY" "SPRINGFIELD"
-answer "Enter ADDEE ZIP" "62701"
-answer "Enter ADDEE PHONE NUMBER" "2175551234"
+answer_text_fields "FORT BRAGG NC" 62701 2175551234
 wait_for "[ MARSgram Text ]" "10>"
 keys -l "hello mom, all is well"
 keys C-z

@@ -9,16 +9,7 @@ start_shell
 start_brevane
 wait_for_title_then_menu
 keys Enter # Run TEXT MARSgrams from KEYBOARD
-answer "Enter DATE-TIME GROUP in the format DDTTTTZ MMM YY" "221430Z DEC 26"
-answer "Enter name of SENDER" "SGT JOHN DOE"
-answer "Enter LOCATION OF ORIGIN" "FORT LEONARD WOOD MISSOURI"
-answer "Enter SUFFIX AND LOCATION of Orig. Station (if NAVMARCOR MARS)" "ABC BOSTON"
-answer "Enter ADDEE NAME" "MARY DOE"
-answer "Enter ADDEE ADDRESS Line 1" "12 ELM ST"
-answer "Enter ADDEE ADDRESS Line 2.  Type <Space><CR> to clear." ""
-answer "Enter ADDEE CITY" "SPRINGFIELD"
-answer "Enter ADDEE ZIP" "123456789"
-answer "Enter ADDEE PHONE NUMBER" "6195551234"
+answer_text_fields "FORT LEONARD WOOD MISSOURI" 123456789 6195551234
 wait_for "[ MARSgram Text ]" "10>"
 type_line "hello mom"
 wait_for " 1>  HELLO MOM"
