@@ -2,20 +2,14 @@
 
 #include "editor/text_lines.h"
 #include "support/program_run.h"
+#include "support/typed_marsgram.h"
 
 namespace brevane::testing {
 namespace {
 
-// A TEXT MARSgram typed from the main menu up to its text.
+// A TEXT MARSgram typed from the main menu up to the review question.
 std::string typedMarsgram(const std::string& text) {
-    return "<Enter>"                  // Run TEXT MARSgrams from KEYBOARD
-           "221430Z DEC 26<Enter>"    // DTG
-           "SGT JOHN DOE<Enter>"      // SENDER
-           "FORT LEONARD WOOD<Enter>" // LOCATION OF ORIGIN
-           "ABC BOSTON<Enter>"        // SUFFIX
-           "MARY DOE<Enter>12 ELM ST<Enter><Enter>SPRINGFIELD<Enter>"
-           "123456789<Enter>6195551234<Enter>" +
-           text + "<CtrlZ>";
+    return typedTextMarsgram({.place = "FORT LEONARD WOOD", .text = text});
 }
 
 const std::string AllCorrect = "0<Enter>";

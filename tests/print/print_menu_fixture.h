@@ -6,6 +6,7 @@
 #include "print/page_sources.h"
 #include "print/printer_channel.h"
 #include "support/program_run.h"
+#include "support/typed_marsgram.h"
 
 namespace brevane::testing {
 
@@ -17,10 +18,7 @@ inline const std::string MarkerPrinterFile =
 
 // A TEXT MARSgram typed from the main menu up to the review question.
 inline std::string typedMarsgram(const std::string& sender = "SGT JOHN DOE") {
-    return "<Enter>221430Z DEC 26<Enter>" + sender +
-           "<Enter>FORT LEONARD WOOD MISSOURI<Enter>ABC BOSTON<Enter>MARY DOE<Enter>"
-           "12 ELM ST<Enter><Enter>SPRINGFIELD<Enter>123456789<Enter>6195551234<Enter>"
-           "hello mom<Enter>all is well<CtrlZ>";
+    return typedTextMarsgram({.sender = sender});
 }
 // ... answered 0 (all correct), the editor left at once ("Exit Editor" is
 // highlighted), which opens the print menu.

@@ -2,6 +2,7 @@
 
 #include "support/headless_ui.h"
 #include "support/program_run.h"
+#include "support/typed_marsgram.h"
 
 namespace brevane::testing {
 namespace {
@@ -12,18 +13,7 @@ const std::string BackToMainMenu = "<Enter><Esc>";
 
 const std::string ReviewQuestion = "Enter number of item to change, 0 or <CR> if all correct.";
 
-const std::string TextRun = "<Enter>"               // Run TEXT MARSgrams from KEYBOARD
-                            "221430Z DEC 26<Enter>" // DTG
-                            "SGT JOHN DOE<Enter>"   // SENDER
-                            "FORT LEONARD WOOD MISSOURI<Enter>"
-                            "ABC BOSTON<Enter>"  // SUFFIX
-                            "MARY DOE<Enter>"    // ADDEE NAME
-                            "12 ELM ST<Enter>"   // ADDRESS 1
-                            "<Enter>"            // ADDRESS 2
-                            "SPRINGFIELD<Enter>" // CITY
-                            "123456789<Enter>"   // ZIP
-                            "6195551234<Enter>"  // PHONE
-                            "hello mom<Enter>all is well<CtrlZ>";
+const std::string TextRun = typedTextMarsgram();
 
 TEST(TextRun, TypesFieldsAndTextShowsIt) {
     ProgramRun run;
@@ -273,8 +263,7 @@ TEST(KeyboardRun, EscKeepsTypedGoesToMenu) {
 
 TEST(KeyboardRun, ATooLongTextWordIsTypedAgain) {
     ProgramRun run;
-    std::string prefix = TextRun.substr(0, TextRun.find("hello"));
-    run.run(prefix + std::string(71, 'A') + "OK<CtrlZ>");
+    run.run(typedTextMarsgram({.text = std::string(71, 'A') + "OK"}));
     EXPECT_EQ(run.marsgram().line(1), "OK");
     ASSERT_NE(run.lastWaitWith(ReviewQuestion), nullptr);
 }
