@@ -248,18 +248,25 @@ void PrintMenu::printFileRun(Paper paper) {
     if (escaped()) return;
     const Page textPage = paper == Paper::Form ? printFormTextSide : printPlainTextPage;
     if (!(file = openPrintFile()) || !printFilePass(*file, textPage, false, paper)) return;
-    const int answer = choose("[ Print file copy? ]", {"Yes", "No"},
-                              lastCopyAnswer_ == 0 ? NoItem : lastCopyAnswer_);
-    if (answer == 0) return;
-    lastCopyAnswer_ = answer;
-    if (answer == YesItem) {
-        if (!(file = openPrintFile())) return;
-        sendCode(codes().letterQualityOff);
-        // The file copies are form text sides on either paper.
-        if (!printFilePass(*file, printFormTextSide, false, paper)) return;
-    }
+    if (!printFileCopies(paper)) return;
     offerPrintFileDeletion();
     state_.runMode = run_mode::None;
+}
+
+// On request, a file copy of every MARSgram of the print file. False when
+// the run ends here: Esc, a print file that cannot be read, or a printer
+// fault.
+bool PrintMenu::printFileCopies(Paper paper) {
+    const int answer = choose("[ Print file copy? ]", {"Yes", "No"},
+                              lastCopyAnswer_ == 0 ? NoItem : lastCopyAnswer_);
+    if (answer == 0) return false;
+    lastCopyAnswer_ = answer;
+    if (answer != YesItem) return true;
+    const std::optional<PrintFile> file = openPrintFile();
+    if (!file) return false;
+    sendCode(codes().letterQualityOff);
+    // The file copies are form text sides on either paper.
+    return printFilePass(*file, printFormTextSide, false, paper);
 }
 
 void PrintMenu::offerPrintFileDeletion() {

@@ -62,6 +62,7 @@ class PrintMenu {
     void singleOnPlainPaper();
     void fileCopies(Paper paper);
     void printFileRun(Paper paper);
+    bool printFileCopies(Paper paper);
     std::optional<PrintFile> openPrintFile();
     // Prints one page of every record; false when the printer failed. The
     // first record's page waits for the paper to be set up when asked to.
