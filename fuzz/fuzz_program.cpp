@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unistd.h>
 
 #include "configuration/configuration.h"
@@ -24,15 +25,29 @@ namespace {
 // enough that a run takes milliseconds.
 constexpr std::size_t MaxKeys = 400;
 
-// One directory for the whole fuzzing process, emptied before each run.
-const std::filesystem::path& dataDirectory() {
-    static const std::filesystem::path directory = [] {
+// One directory for the whole fuzzing process, emptied before each run
+// and removed when the process ends.
+class DataDirectory {
+  public:
+    DataDirectory() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "brevane-fuzz-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return directory;
+        path_ = pattern;
+    }
+    ~DataDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+const std::filesystem::path& dataDirectory() {
+    static const DataDirectory directory;
+    return directory.path();
 }
 
 void freshStation(const std::filesystem::path& directory) {

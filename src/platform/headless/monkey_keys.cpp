@@ -14,6 +14,9 @@ struct WeightedKey {
 
 // Enter and the menu keys lead everywhere, so they come most often; the
 // whole answers open the flows that ask for a well-formed entry first.
+// There is no '/' or '\': with them a random file name or saved path
+// could name a file anywhere on the machine (the operator may), and a run
+// must stay in its own data directory.
 constexpr auto Keys = std::to_array<WeightedKey>({
     {"<Enter>", 30},
     {"<Esc>", 5},
@@ -79,8 +82,8 @@ constexpr auto Keys = std::to_array<WeightedKey>({
     {"a", 1},
     {".", 1},
     {",", 1},
-    {"/", 1},
-    {"\\", 1},
+    {";", 1},
+    {":", 1},
     {"-", 1},
     {"'", 1},
     {"\"", 1},
