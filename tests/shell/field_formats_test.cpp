@@ -69,18 +69,29 @@ TEST(RecruitSender, GetsPvtUnlessItHasIt) {
     EXPECT_EQ(asRecruit(""), "PVT ");
 }
 
-TEST(ZipPlusFour, SuffixOfEachCompany) {
-    const char* table[3][4] = {{"5121", "5122", "5123", "5124"},
-                               {"5131", "5132", "5133", "5134"},
-                               {"5141", "5142", "5143", "5144"}};
-    const char* companies[3] = {"ABCD", "EFGH", "IKLM"};
-    for (int b = 0; b < 3; ++b)
-        for (int c = 0; c < 4; ++c)
-            EXPECT_EQ(zipPlusFourSuffix(static_cast<char>('1' + b), companies[b][c]), table[b][c]);
-    EXPECT_EQ(zipPlusFourSuffix('1', 'E'), "");
-    EXPECT_EQ(zipPlusFourSuffix('3', 'J'), "");
-    EXPECT_EQ(zipPlusFourSuffix('4', 'A'), "");
-    EXPECT_EQ(zipPlusFourSuffix('\0', '\0'), "");
+TEST(ZipPlusFour, SampleCompanies) {
+    const std::pair<std::pair<char, char>, const char*> samples[] = {
+        {{'1', 'A'}, "5121"}, {{'2', 'F'}, "5132"}, {{'3', 'K'}, "5142"}, {{'3', 'M'}, "5144"}};
+    for (const auto& [unit, suffix] : samples)
+        EXPECT_EQ(zipPlusFourSuffix(unit.first, unit.second), suffix) << unit.first << unit.second;
+    for (const auto& [battalion, company] :
+         {std::pair{'3', 'J'}, {'1', 'E'}, {'2', 'f'}, {'\0', '\0'}})
+        EXPECT_EQ(zipPlusFourSuffix(battalion, company), "") << battalion << company;
+}
+
+// The companies run from A to M without J, four to a battalion; the
+// suffixes count from 5121, up by one a company and by ten a battalion. No
+// other pair of a digit and a capital has one.
+TEST(ZipPlusFour, FourCompaniesPerBattalion) {
+    const std::string companies = "ABCDEFGHIKLM";
+    for (char battalion = '0'; battalion <= '9'; ++battalion)
+        for (char company = 'A'; company <= 'Z'; ++company) {
+            const std::size_t at = companies.find(company);
+            std::string expected;
+            if (at != std::string::npos && battalion == static_cast<char>('1' + at / 4))
+                expected = std::to_string(5111 + 10 * (battalion - '0') + static_cast<int>(at % 4));
+            EXPECT_EQ(zipPlusFourSuffix(battalion, company), expected) << battalion << company;
+        }
 }
 
 TEST(OrdinalEnding, FollowsTheLastCharacter) {
