@@ -118,6 +118,28 @@ TEST(FileRun, NoFindsNextCopyThenRewinds) {
     EXPECT_EQ(run.marsgram().sender, "SGT JOHN Q DOE ");
 }
 
+// The other file is searched from its top, and the search menu opens on
+// the choice made last.
+TEST(FileRun, NewFileFromTheSearchMenu) {
+    TrafficRun run;
+    run.directory().write("other.txt", "DE XYZ0001\r\n"
+                                       "R 010000Z JAN 27\r\n"
+                                       "FM JOHN DOE NORFOLK/X\r\n"
+                                       "TO MARY DOE\r\n"
+                                       "12 ELM ST\r\n"
+                                       "SPRINGFIELD IL 62701\r\n"
+                                       "217-555-1234\r\n"
+                                       "UNCLAS\r\n"
+                                       "FROM THE OTHER FILE\r\n"
+                                       "NNNN\r\n");
+    run.run(ToFileRun + "TRAFFIC.TXT<Enter>"
+                        "<Down><Down><Enter>other.txt<Enter>" // Select new MARSGRAM disk file
+                        "<Up><Up><Enter>XYZ0001<Enter>Y");
+    EXPECT_EQ(run.marsgram().dateTimeGroup, "010000Z JAN 27");
+    EXPECT_EQ(run.marsgram().line(1), "FROM THE OTHER FILE");
+    EXPECT_TRUE(run.reviewing());
+}
+
 TEST(FileRun, ShortNumberGetsThePrefix) {
     TrafficRun run;
     run.run(ToFileRun +
