@@ -5,6 +5,7 @@
 #include "message/message_fixture.h"
 #include "message/text_window.h"
 #include "support/program_run.h"
+#include "support/seen_screens.h"
 #include "text_lines.h"
 
 namespace brevane::testing {
@@ -23,11 +24,6 @@ struct EditorFixture : MessageFixture {
     // The last screen at a wait for a key that showed the text.
     const ScreenImage* screenWith(const std::string& text) const {
         return lastScreenWith(headless.screensAtKeyWaits(), text);
-    }
-
-    // True when a pause (a warning or information) showed the text.
-    bool showedDuringPause(const std::string& text) const {
-        return lastScreenWith(headless.screensAtPauses(), text) != nullptr;
     }
 };
 

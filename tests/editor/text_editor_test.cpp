@@ -142,7 +142,7 @@ TEST(Editor, OperationsThroughTheirQuestions) {
         EXPECT_FALSE(f.edit(c.script + Exit));
         EXPECT_EQ(linesOf(f.marsgram), tenLines(c.after));
         if (!c.warning.empty()) {
-            EXPECT_TRUE(f.showedDuringPause(c.warning));
+            EXPECT_TRUE(shownAtPause(f.headless, c.warning));
         }
         EXPECT_EQ(f.warnings(), c.warning.empty() ? 0 : 1);
         EXPECT_EQ(f.state.runMode, 0);
@@ -218,8 +218,8 @@ TEST(Editor, InsertOver70IsAskedAgain) {
     EditorFixture f;
     setLines(f.marsgram, {"A"});
     f.edit(Insert + std::string(71, 'X') + "<Enter>" + "Y<Enter>1<Enter>1<Enter>" + Exit);
-    EXPECT_TRUE(f.showedDuringPause("Limit insert text to 70 characters or less."));
-    EXPECT_TRUE(f.showedDuringPause("Type line of text to be inserted, <CR> when finished"));
+    EXPECT_TRUE(shownAtPause(f.headless, "Limit insert text to 70 characters or less."));
+    EXPECT_TRUE(shownAtPause(f.headless, "Type line of text to be inserted, <CR> when finished"));
     EXPECT_EQ(f.marsgram.line(1), "AY");
 }
 
@@ -265,7 +265,7 @@ TEST(Editor, FailedInsertUndoesItsDeletion) {
     f.state.runMode = 3;
     EXPECT_TRUE(f.edit(""));
     EXPECT_EQ(linesOf(f.marsgram), text);
-    EXPECT_TRUE(f.showedDuringPause(TooLong));
+    EXPECT_TRUE(shownAtPause(f.headless, TooLong));
     EXPECT_NE(f.row(15).find("[ Brevane Editor ]"), std::string::npos);
     EXPECT_EQ(f.state.runMode, 0);
 }

@@ -6,6 +6,7 @@
 #include "print/page_sources.h"
 #include "print/printer_channel.h"
 #include "support/program_run.h"
+#include "support/seen_screens.h"
 #include "support/typed_marsgram.h"
 
 namespace brevane::testing {
@@ -32,12 +33,6 @@ inline int occurrences(const std::string& haystack, const std::string& needle) {
          at = haystack.find(needle, at + needle.size()))
         ++count;
     return count;
-}
-
-// True when a screen shown at a pause (a warning or a timed message) or at
-// a wait for a key held the text.
-inline bool shown(ProgramRun& run, const std::string& text) {
-    return run.sawText(text) || firstScreenWith(run.platform().screensAtPauses(), text) != nullptr;
 }
 
 // How many pauses showed the text: a warning stays for one pause.

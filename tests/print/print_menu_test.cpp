@@ -65,7 +65,7 @@ TEST(PrintMenu, SavedThenRecalled) {
             + "<Down><Down><Enter><Up><Enter>"               // Recall saved MARSgram
             + "<Enter><Enter>"                               // the directory, and back
             + "1<Enter><Enter>");                            // MG001, kept
-    EXPECT_TRUE(shown(run, "MARSgram saved as MG001.TXT"));
+    EXPECT_TRUE(shownToOperator(run.platform(), "MARSgram saved as MG001.TXT"));
     EXPECT_EQ(run.directory().read("MG001.TXT"), savedRecordLine(run.marsgram()) + "\r\n");
     EXPECT_TRUE(run.sawText("MG001.TXT"));
     EXPECT_TRUE(run.sawText("Saved MARSgrams in "));
@@ -91,7 +91,7 @@ TEST(PrintMenu, SheetFeederOfThreeAppended) {
               "<Up><Enter>"                      // file copies: Yes
               "<Enter>";                         // delete MARSGRAM.LIS: Yes
     run.run(script);
-    EXPECT_TRUE(shown(run, "MARSgram appended to MARSGRAM.LIS"));
+    EXPECT_TRUE(shownToOperator(run.platform(), "MARSgram appended to MARSGRAM.LIS"));
     EXPECT_FALSE(std::filesystem::exists(run.directory().path() / "MARSGRAM.LIS"));
     EXPECT_EQ(run.marsgram().sender, "SGT THREE"); // the last record read
 
@@ -150,7 +150,8 @@ TEST(PrintMenu, FailingPrinterBringsMenuBack) {
         const std::string form =
             c.textSideAsked ? "<Enter><Enter><Enter><Enter>" : "<Enter><Enter>";
         run.run(toPrintMenu("SGT KEPT") + form + "<Down><Down><Enter>");
-        EXPECT_TRUE(shown(run, "Printer HEADLESS PRINTER not ready!  Printing stopped."));
+        EXPECT_TRUE(shownToOperator(run.platform(),
+                                    "Printer HEADLESS PRINTER not ready!  Printing stopped."));
         EXPECT_EQ(run.sawText("Finished with address side"), c.textSideAsked);
         EXPECT_EQ(run.platform().printJobs(), 1);
         EXPECT_NE(run.directory().read("MG001.TXT").find("SGT KEPT"), std::string::npos);
@@ -164,7 +165,8 @@ TEST(PrintMenu, ALaterJobTriesAgain) {
     run.platform().setPrinterFailsAfter(10);
     run.run(toPrintMenu() + "<Enter><Enter>"  // the form: refused
             + "<Down><Enter><Enter><Enter>"); // then plain paper, no file copy
-    EXPECT_TRUE(shown(run, "Printer HEADLESS PRINTER not ready!  Printing stopped."));
+    EXPECT_TRUE(
+        shownToOperator(run.platform(), "Printer HEADLESS PRINTER not ready!  Printing stopped."));
     EXPECT_EQ(run.platform().printJobs(), 2);
     const std::string& printed = run.platform().printed();
     // The first job is cut off after ten bytes of the address side; the
@@ -186,7 +188,8 @@ TEST(PrintMenu, FailedSaveBringsMenuBack) {
     run.run(toPrintMenu("SGT KEPT") + "<Down><Down><Enter>" // Save MARSgram to file
             + "<Up><Enter>"                                 // then plain paper after all
             + "<Enter><Enter>");                            // ready, no file copy
-    EXPECT_TRUE(shown(run, "Path to NOWHERE/MG001.TXTnot found.  Check path name."));
+    EXPECT_TRUE(
+        shownToOperator(run.platform(), "Path to NOWHERE/MG001.TXTnot found.  Check path name."));
     EXPECT_NE(run.platform().printed().find("SGT KEPT"), std::string::npos);
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
 }
@@ -241,7 +244,7 @@ TEST(PrintMenu, PrintFileWithNothingToPrint) {
         run.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);
         if (c.content != nullptr) run.directory().write("MARSGRAM.LIS", c.content);
         run.run(ToSheetFeeder);
-        EXPECT_TRUE(shown(run, c.warning));
+        EXPECT_TRUE(shownToOperator(run.platform(), c.warning));
         EXPECT_EQ(run.platform().printed(), "");
         EXPECT_EQ(run.platform().printJobs(), 0);
         EXPECT_FALSE(run.sawText("Print address side"));

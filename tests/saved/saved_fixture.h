@@ -5,6 +5,7 @@
 #include "saved/saved_marsgrams.h"
 #include "support/headless_ui.h"
 #include "support/program_run.h"
+#include "support/seen_screens.h"
 #include "support/temp_directory.h"
 
 namespace brevane::testing {
@@ -44,12 +45,6 @@ struct SavedFixture : HeadlessUi {
 
     bool exists(const std::string& name) const {
         return std::filesystem::exists(directory.path() / name);
-    }
-    // True when a screen the operator saw at a pause or at a wait for a
-    // key held the text.
-    bool saw(const std::string& text) const {
-        if (lastWaitWith(text) != nullptr) return true;
-        return firstScreenWith(headless.screensAtPauses(), text) != nullptr;
     }
     // The last screen shown at a wait for a key that held the text.
     const ScreenImage* lastWaitWith(const std::string& text) const {

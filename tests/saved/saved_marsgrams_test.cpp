@@ -25,7 +25,7 @@ TEST(SaveMarsgram, TakesTheNextFreeNumber) {
     EXPECT_EQ(f.directory.read("MG006.TXT"), recordOf(f.marsgram));
     EXPECT_EQ(f.state.runMode, run_mode::None);
     EXPECT_EQ(f.state.inputValid, 1);
-    EXPECT_TRUE(f.saw("MARSgram saved as MG006.TXT"));
+    EXPECT_TRUE(shownToOperator(f.headless, "MARSgram saved as MG006.TXT"));
 
     // A number freed below the counter is not used again in this run.
     fs::remove(f.directory.path() / "MG003.TXT");
@@ -45,14 +45,15 @@ TEST(SaveMarsgram, OtherLetterCaseIsTaken) {
     f.saved.saveMarsgram();
     EXPECT_EQ(f.directory.read("MARS/mg001.txt"), "old");
     EXPECT_EQ(f.directory.read("MARS/MG002.TXT"), recordOf(f.marsgram));
-    EXPECT_TRUE(f.saw("MARSgram saved as MARS\\MG002.TXT"));
+    EXPECT_TRUE(shownToOperator(f.headless, "MARSgram saved as MARS\\MG002.TXT"));
 }
 
 TEST(SaveMarsgram, FailureShownNoFileLeft) {
     SavedFixture f("NOWHERE/");
     f.state.runMode = run_mode::SaveToFile;
     f.saved.run();
-    EXPECT_TRUE(f.saw("Path to NOWHERE/MG001.TXTnot found.  Check path name."));
+    EXPECT_TRUE(
+        shownToOperator(f.headless, "Path to NOWHERE/MG001.TXTnot found.  Check path name."));
     EXPECT_EQ(f.state.inputValid, 0);
     EXPECT_EQ(f.state.runMode, run_mode::SaveToFile);
     EXPECT_FALSE(f.exists("NOWHERE"));
@@ -64,7 +65,8 @@ TEST(SaveMarsgram, RefusedWhenAllTaken) {
     for (int n = 1; n <= 999; ++n)
         f.directory.write(savedFileName("", n), "");
     f.saved.saveMarsgram();
-    EXPECT_TRUE(f.saw("You have 999 old MARSgrams on file.  Delete some before continuing!"));
+    EXPECT_TRUE(shownToOperator(
+        f.headless, "You have 999 old MARSgrams on file.  Delete some before continuing!"));
     EXPECT_EQ(f.state.inputValid, 0);
     EXPECT_FALSE(f.exists("MG1000.TXT"));
     EXPECT_EQ(f.directory.read("MG999.TXT"), "");
@@ -82,7 +84,7 @@ TEST(AppendToPrintFile, OneLineEachInOrder) {
         EXPECT_EQ(f.state.runMode, run_mode::None);
     }
     EXPECT_EQ(f.directory.read("MARS/MARSGRAM.LIS"), expected);
-    EXPECT_TRUE(f.saw("MARSgram appended to MARS/MARSGRAM.LIS"));
+    EXPECT_TRUE(shownToOperator(f.headless, "MARSgram appended to MARS/MARSGRAM.LIS"));
 }
 
 TEST(AppendToPrintFile, FailureIsShown) {
@@ -90,7 +92,8 @@ TEST(AppendToPrintFile, FailureIsShown) {
     f.directory.write("PLAIN", "a file where a directory belongs");
     f.state.runMode = run_mode::AppendToPrintFile;
     f.saved.run();
-    EXPECT_TRUE(f.saw("Path to PLAIN/MARSGRAM.LISnot found.  Check path name."));
+    EXPECT_TRUE(
+        shownToOperator(f.headless, "Path to PLAIN/MARSGRAM.LISnot found.  Check path name."));
     EXPECT_EQ(f.state.runMode, run_mode::AppendToPrintFile);
     EXPECT_EQ(f.state.inputValid, 0);
 }
@@ -128,7 +131,7 @@ TEST(RecallMarsgram, WrongFormsAskedAgain) {
         SCOPED_TRACE(answer);
         RecallFixture f;
         EXPECT_FALSE(f.recall(std::string(answer) + "<Enter>7<Enter><Enter>"));
-        EXPECT_TRUE(f.saw("Bad Saved MARSgram file name!  Try again."));
+        EXPECT_TRUE(shownToOperator(f.headless, "Bad Saved MARSgram file name!  Try again."));
         EXPECT_EQ(f.marsgram.sender, "STORED SENDER");
     }
 }
@@ -136,7 +139,7 @@ TEST(RecallMarsgram, WrongFormsAskedAgain) {
 TEST(RecallMarsgram, MissingFileAskedAgain) {
     RecallFixture f;
     EXPECT_FALSE(f.recall("8<Enter><Esc>"));
-    EXPECT_TRUE(f.saw("File MARS/MG008.TXT not found!"));
+    EXPECT_TRUE(shownToOperator(f.headless, "File MARS/MG008.TXT not found!"));
     EXPECT_EQ(f.state.escapePressed, 1);
     EXPECT_TRUE(f.marsgram.sender.empty());
 }
@@ -146,7 +149,7 @@ TEST(RecallMarsgram, ShortFileKeepsRecord) {
     f.directory.write("MARS/MG007.TXT", "\"221430Z DEC 26\",\"ONLY TWO\"\r\n");
     f.marsgram.sender = "IN MEMORY";
     EXPECT_FALSE(f.recall("7<Enter>"));
-    EXPECT_TRUE(f.saw("Error  62 opening file MARS/MG007.TXT"));
+    EXPECT_TRUE(shownToOperator(f.headless, "Error  62 opening file MARS/MG007.TXT"));
     EXPECT_EQ(f.state.inputValid, 0);
     EXPECT_EQ(f.marsgram.sender, "IN MEMORY");
     EXPECT_EQ(f.marsgram.dateTimeGroup, "");

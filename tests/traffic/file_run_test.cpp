@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_run.h"
+#include "support/seen_screens.h"
 
 namespace brevane::testing {
 namespace {
@@ -74,10 +75,6 @@ const std::string ReviewQuestion = "Enter number of item to change, 0 or <CR> if
 struct TrafficRun : ProgramRun {
     TrafficRun() { directory().write("traffic.txt", Traffic); }
 
-    // Whether the text stood on the screen during one of the display pauses.
-    bool warned(const std::string& text) {
-        return lastScreenWith(platform().screensAtPauses(), text) != nullptr;
-    }
     bool reviewing() { return sawText(ReviewQuestion) && state().runMode == run_mode::Reviewing; }
 };
 
@@ -111,7 +108,7 @@ TEST(FileRun, NoFindsNextCopyThenRewinds) {
                         "N"                                        // the second copy
                         "<Enter><Enter>");                         // the same number again
     EXPECT_TRUE(run.sawText("(3) Sender:  JOHN DOE"));
-    EXPECT_TRUE(run.warned("Requested MARSgram \"ABCD034\" not found"));
+    EXPECT_TRUE(shownAtPause(run.platform(), "Requested MARSgram \"ABCD034\" not found"));
     // Searched again from the top, with the last number offered.
     EXPECT_TRUE(
         run.sawText("Enter Message Number as it appears on the MARSgram (<CR> for ABCD034)"));
@@ -149,7 +146,7 @@ TEST(FileRun, ShortNumberGetsThePrefix) {
             "<Esc>"
             "<Enter><Enter>" // both menus open on the file run again; the file is remembered
             "<Enter>35<Enter>Y");
-    EXPECT_TRUE(run.warned("Requested MARSgram \"34\" not found"));
+    EXPECT_TRUE(shownAtPause(run.platform(), "Requested MARSgram \"34\" not found"));
     EXPECT_EQ(run.marsgram().dateTimeGroup, "231000Z DEC 26");
     // The received NMAT ONE text is rewritten as the arrival notice.
     const Marsgram& m = run.marsgram();
@@ -167,7 +164,7 @@ TEST(FileRun, ByDateTimeGroupAfterABadOne) {
     run.run(ToFileRun + "TRAFFIC.TXT<Enter>"
                         "<Down><Enter>321000Z DEC 26<Enter>" // bad: the search menu again
                         "<Enter>230900Z DEC 26<Enter>Y");    // Date-Time Group is highlighted
-    EXPECT_TRUE(run.warned("Bad DATE-TIME GROUP!"));
+    EXPECT_TRUE(shownAtPause(run.platform(), "Bad DATE-TIME GROUP!"));
     EXPECT_EQ(run.marsgram().dateTimeGroup, "230900Z DEC 26");
     EXPECT_EQ(run.marsgram().line(1), "SECOND COPY");
     EXPECT_EQ(run.marsgram().phone, "UNKNOWN");
@@ -178,10 +175,11 @@ TEST(FileRun, ShowsEachHeaderWarningAndGoesOn) {
     TrafficRun run;
     run.run(ToFileRun + "TRAFFIC.TXT<Enter><Enter>ABCD036<Enter>Y");
     // NNNN, the file's last line without a line end, still ends the text.
-    EXPECT_FALSE(run.warned("Traffic file ends before BT or NNNN.  Edit manually."));
+    EXPECT_FALSE(
+        shownAtPause(run.platform(), "Traffic file ends before BT or NNNN.  Edit manually."));
     for (const char* warning : {"No Originating Station found in FROM LINE", "Unable to find CITY!",
                                 "Unable to find PHONE NUMBER!"})
-        EXPECT_TRUE(run.warned(warning)) << warning;
+        EXPECT_TRUE(shownAtPause(run.platform(), warning)) << warning;
     EXPECT_EQ(run.marsgram().zip, "92140");
     EXPECT_EQ(run.marsgram().line(1), "TEXT");
     EXPECT_TRUE(run.reviewing());
@@ -190,7 +188,8 @@ TEST(FileRun, ShowsEachHeaderWarningAndGoesOn) {
 TEST(FileRun, NoUnclasLeavesTheText) {
     TrafficRun run;
     run.run(ToFileRun + "TRAFFIC.TXT<Enter><Enter>ABCD037<Enter>Y");
-    EXPECT_TRUE(run.warned("Unable to find UNCLAS in message; enter text manually!"));
+    EXPECT_TRUE(
+        shownAtPause(run.platform(), "Unable to find UNCLAS in message; enter text manually!"));
     EXPECT_EQ(run.marsgram().city, "AB");
     EXPECT_EQ(run.marsgram().line(1), "");
     EXPECT_TRUE(run.reviewing());
@@ -201,8 +200,8 @@ TEST(FileRun, MissingFileAsksTheNameAgain) {
     run.run(ToFileRun + "NOFILE.TXT<Enter>"
                         "NODIR/X.TXT<Enter>"
                         "TRAFFIC.TXT<Enter><Enter>ABCD034<Enter>Y");
-    EXPECT_TRUE(run.warned("File NOFILE.TXT not found!"));
-    EXPECT_TRUE(run.warned("Path to NODIR/X.TXTnot found.  Check path name."));
+    EXPECT_TRUE(shownAtPause(run.platform(), "File NOFILE.TXT not found!"));
+    EXPECT_TRUE(shownAtPause(run.platform(), "Path to NODIR/X.TXTnot found.  Check path name."));
     EXPECT_EQ(run.parts().fileRun.trafficFileName(), "TRAFFIC.TXT");
     EXPECT_TRUE(run.reviewing());
 }
