@@ -45,23 +45,21 @@ std::string damage(ProgramRun& run) {
         PrinterDefinitionFieldCount)
         return "DEFPRNTR.PTR is no longer a whole definition";
 
+    // A file the operator agreed to delete may be gone, or saved anew.
     const std::string saved(FixtureSaved);
-    if (!std::filesystem::exists(dir / saved)) {
-        if (!run.sawText("Delete file " + saved + "?")) return saved + " vanished unasked";
-    } else if (dir.read(saved) != fixtureContent(FixtureSaved)) {
-        return saved + " was overwritten";
+    if (!run.sawText("Delete file " + saved + "?")) {
+        if (!std::filesystem::exists(dir / saved)) return saved + " vanished unasked";
+        if (dir.read(saved) != fixtureContent(FixtureSaved)) return saved + " was overwritten";
     }
     const std::string printFile(FixturePrintFile);
-    if (!std::filesystem::exists(dir / printFile)) {
-        // Printing the print file is the one way it goes.
-        if (run.platform().printJobs() == 0) return printFile + " vanished unprinted";
-    } else {
-        const std::string content = dir.read(printFile);
-        if (content.rfind(fixtureContent(FixturePrintFile), 0) != 0)
+    const std::string printed = dir.read(printFile);
+    if (!run.sawText("Delete " + printFile + "?")) {
+        if (!std::filesystem::exists(dir / printFile)) return printFile + " vanished unasked";
+        if (printed.rfind(fixtureContent(FixturePrintFile), 0) != 0)
             return printFile + " lost its records";
-        for (const std::string& record : printFileRecords(content))
-            if (!isWholeRecord(record)) return printFile + " holds a broken record";
     }
+    for (const std::string& record : printFileRecords(printed))
+        if (!isWholeRecord(record)) return printFile + " holds a broken record";
     for (const std::string& name : dir.names()) {
         if (name.ends_with(".tmp")) return "a temporary file was left: " + name;
         if (isSavedMarsgramName(name, "") && !isWholeRecord(dir.read(name)))
