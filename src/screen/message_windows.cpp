@@ -93,17 +93,23 @@ void MessageWindows::warn(const std::string& message) {
     showWarning();
 }
 
-void MessageWindows::showAndWaitForReturn() {
-    usePromptArea();
-    clearArea();
-    WindowGeometry g = sizeWindowToLines();
+// An information window sized to windowLines, centred in the area.
+WindowGeometry MessageWindows::openInformationWindow(int growFlag) {
+    const WindowGeometry g = sizeWindowToLines();
     windows_.openWindow({.top = g.centredTop,
                          .left = g.left,
                          .height = g.height,
                          .width = g.width,
                          .attribute = config_.infoWindowColor,
                          .shadowStyle = 2,
-                         .growFlag = 1});
+                         .growFlag = growFlag});
+    return g;
+}
+
+void MessageWindows::showAndWaitForReturn() {
+    usePromptArea();
+    clearArea();
+    const WindowGeometry g = openInformationWindow(1);
     for (int i = 1; i <= lineCount(state_); ++i)
         windows_.printInWindow(i, 2, state_.windowLines[static_cast<std::size_t>(i)]);
     console_.moveCursor(g.centredTop + g.height + 2, 32);
@@ -114,13 +120,7 @@ void MessageWindows::showAndWaitForReturn() {
 
 void MessageWindows::showInformation() {
     state_.windowLineCount = 1;
-    WindowGeometry g = sizeWindowToLines();
-    windows_.openWindow({.top = g.centredTop,
-                         .left = g.left,
-                         .height = g.height,
-                         .width = g.width,
-                         .attribute = config_.infoWindowColor,
-                         .shadowStyle = 2});
+    openInformationWindow(0);
     windows_.printCentredInWindow(1, state_.windowLines[1]);
     console_.pause(displayPause(config_));
     windows_.closeWindow();

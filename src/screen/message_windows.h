@@ -41,6 +41,8 @@ class MessageWindows {
     void warn(const std::string& message);
 
   private:
+    WindowGeometry openInformationWindow(int growFlag);
+
     Console& console_;
     WindowStack& windows_;
     SharedState& state_;
