@@ -5,6 +5,7 @@
 #include "code_entry.h"
 #include "files/file_errors.h"
 #include "files/text_file.h"
+#include "print_zone.h"
 #include "screen/file_error_report.h"
 #include "setup_rules.h"
 #include "text/text_positions.h"
@@ -51,14 +52,6 @@ constexpr int EditedFieldCount = PrinterCodeCount + PrinterLineCountCount;
 
 const PrinterItem& item(int n) {
     return PrinterItems.at(static_cast<std::size_t>(n - 1));
-}
-
-void advanceToPrintZone(Console& out) {
-    int column = nextPrintZone(out.cursorColumn());
-    if (column == 0)
-        out.newLine();
-    else
-        out.tab(column);
 }
 } // namespace
 

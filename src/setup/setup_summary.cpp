@@ -3,6 +3,7 @@
 #include <array>
 
 #include "main_setup.h"
+#include "print_zone.h"
 #include "screen/file_error_report.h"
 #include "setup_rules.h"
 
@@ -42,14 +43,6 @@ const char* timeOfReceiptRule(int torMode) {
 void writeLine(Console& out, const std::string& text) {
     out.write(text);
     out.newLine();
-}
-
-void advanceToPrintZone(Console& out) {
-    int column = nextPrintZone(out.cursorColumn());
-    if (column == 0)
-        out.newLine();
-    else
-        out.tab(column);
 }
 } // namespace
 
