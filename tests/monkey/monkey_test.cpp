@@ -89,5 +89,30 @@ TEST_P(Monkey, KeepsEveryFileWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Range(0, 8));
 
+// Damaged files of every kind the program reads: a saved MARSgram cut
+// short and one of binary bytes, a print file of broken records, a printer
+// definition that stops in a field, a traffic file with an overlong line,
+// control bytes and messages that end early.
+void damageStation(const TempDirectory& dir) {
+    const std::string longLine(5000, 'A');
+    dir.write("MG001.TXT", "\"221430Z DEC 26\",\"14");
+    dir.write("MG002.TXT", std::string("\0\0\xff\"", 4) + longLine);
+    dir.write("MARSGRAM.LIS", "\"A\",\"B\"\r\n\r\n\"" + longLine + "\r\n,,,,\r\n");
+    dir.write("DEFPRNTR.PTR", "\"x1\",\"");
+    dir.write("TRAFFIC.TXT", "DE ABCD034\r\nR 221430Z DEC 26\r\nFM " + longLine +
+                                 "\r\nTO\r\nUNCLAS\r\n" + longLine + "\r\nARL\r\nNMAT ONE\r\n" +
+                                 std::string("\0\x01\x1b[", 4) + "\r\nDE ABCD034\n");
+}
+
+TEST(DamagedFiles, MonkeyEndsByKeysOrExit) {
+    for (std::uint32_t seed = 1; seed <= RunsPerBatch; ++seed) {
+        const std::string script = seededMonkeyScript(seed, KeysPerRun);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", keys: " + script);
+        ProgramRun run;
+        damageStation(run.directory());
+        EXPECT_NO_THROW(run.run(script));
+    }
+}
+
 } // namespace
 } // namespace brevane::testing
