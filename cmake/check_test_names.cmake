@@ -1,7 +1,7 @@
 # Fails when a test of the build folder BUILD_DIR has a name longer than
 # MAXIMUM characters: ctest pads every line of its log to the longest
 # name, so one long name pushes every result past 80 columns.
-#   cmake -DCTEST=... -DBUILD_DIR=... -DMAXIMUM=40 -P check_test_names.cmake
+#   cmake -DCTEST=... -DBUILD_DIR=... -DMAXIMUM=36 -P check_test_names.cmake
 execute_process(COMMAND ${CTEST} -N WORKING_DIRECTORY ${BUILD_DIR}
   OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

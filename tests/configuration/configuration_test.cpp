@@ -95,7 +95,7 @@ Configuration stationAsLoadedBySetup() {
     return expected;
 }
 
-class ConfigurationFile : public ::testing::Test {
+class ConfigFile : public ::testing::Test {
   protected:
     void writeFile(const std::string& bytes) { writeBytes(dir / ConfigurationFileName, bytes); }
     bool load(Configuration& config, TimeZoneTarget target = TimeZoneTarget::SetupEditor) {
@@ -104,7 +104,7 @@ class ConfigurationFile : public ::testing::Test {
     TempDirectory dir;
 };
 
-TEST_F(ConfigurationFile, SavedAsOneCrLfLine) {
+TEST_F(ConfigFile, SavedAsOneCrLfLine) {
     ASSERT_TRUE(saveConfiguration(station(), dir.path()));
     EXPECT_EQ(readBytes(dir / ConfigurationFileName), StationLine + "\r\n");
     EXPECT_EQ(dir.names(), Fields{ConfigurationFileName});
@@ -116,7 +116,7 @@ TEST_F(ConfigurationFile, SavedAsOneCrLfLine) {
 
 // The file every scenario starts from holds what the tests take it to hold,
 // and the program writes it back byte for byte.
-TEST_F(ConfigurationFile, StandardFileRoundTrips) {
+TEST_F(ConfigFile, StandardFileRoundTrips) {
     writeFile(testing::standardConfigurationLine());
     Configuration loaded;
     ASSERT_TRUE(load(loaded, TimeZoneTarget::StartUp));
@@ -127,7 +127,7 @@ TEST_F(ConfigurationFile, StandardFileRoundTrips) {
     EXPECT_EQ(readBytes(dir / ConfigurationFileName), testing::standardConfigurationLine());
 }
 
-TEST_F(ConfigurationFile, TimeZoneToWhoeverLoads) {
+TEST_F(ConfigFile, TimeZoneToWhoeverLoads) {
     writeFile(StationLine + "\r\n");
     Configuration atStartUp;
     atStartUp.timeZone = "OLD";
@@ -142,7 +142,7 @@ TEST_F(ConfigurationFile, TimeZoneToWhoeverLoads) {
     EXPECT_EQ(inSetup.torTimeZone, "OLD");
 }
 
-TEST_F(ConfigurationFile, EndAfter22FailsKeeps22) {
+TEST_F(ConfigFile, EndAfter22FailsKeeps22) {
     writeFile(files::joinFields(firstFields(22)) + "\r\n");
     Configuration loaded;
     loaded.messageDelay = 17;
@@ -152,7 +152,7 @@ TEST_F(ConfigurationFile, EndAfter22FailsKeeps22) {
     EXPECT_EQ(loaded, expected);
 }
 
-TEST_F(ConfigurationFile, TenFieldsLeaveTheRest) {
+TEST_F(ConfigFile, TenFieldsLeaveTheRest) {
     writeFile(files::joinFields(firstFields(10)) + "\r\n");
     Configuration loaded;
     EXPECT_FALSE(load(loaded, TimeZoneTarget::StartUp));
@@ -194,7 +194,7 @@ std::string withField(std::size_t number, const std::string& written) {
     return files::joinFields(fields) + "\r\n";
 }
 
-TEST_F(ConfigurationFile, DamagedNeverCrashes) {
+TEST_F(ConfigFile, DamagedNeverCrashes) {
     const std::string big(5 * 1024 * 1024, 'A');
     const Fields rest(StationFields.begin() + 1, StationFields.end());
     const DamagedCase cases[] = {
@@ -240,7 +240,7 @@ TEST_F(ConfigurationFile, DamagedNeverCrashes) {
     }
 }
 
-TEST_F(ConfigurationFile, FieldsOnLfLinesLoad) {
+TEST_F(ConfigFile, FieldsOnLfLinesLoad) {
     std::string bytes;
     for (const std::string& field : StationFields)
         bytes += field + "\n";
@@ -250,7 +250,7 @@ TEST_F(ConfigurationFile, FieldsOnLfLinesLoad) {
     EXPECT_EQ(loaded, stationAsLoadedBySetup());
 }
 
-TEST_F(ConfigurationFile, MissingOrUnreadable) {
+TEST_F(ConfigFile, MissingOrUnreadable) {
     Configuration loaded;
     EXPECT_FALSE(load(loaded));
     std::filesystem::create_directory(dir / ConfigurationFileName);
@@ -258,7 +258,7 @@ TEST_F(ConfigurationFile, MissingOrUnreadable) {
     EXPECT_EQ(loaded, Configuration());
 }
 
-TEST_F(ConfigurationFile, LowerCaseNameIsUsed) {
+TEST_F(ConfigFile, LowerCaseNameIsUsed) {
     writeBytes(dir / "marsgram.dat", StationLine + "\r\n");
     Configuration loaded;
     ASSERT_TRUE(load(loaded));
@@ -270,7 +270,7 @@ TEST_F(ConfigurationFile, LowerCaseNameIsUsed) {
     EXPECT_EQ(again.stationCall, "AAR1AA");
 }
 
-TEST_F(ConfigurationFile, FailedSaveLosesNothing) {
+TEST_F(ConfigFile, FailedSaveLosesNothing) {
     writeFile(StationLine + "\r\n");
     Configuration changed = station();
     changed.operatorName = "SOMEONE ELSE";
@@ -282,7 +282,7 @@ TEST_F(ConfigurationFile, FailedSaveLosesNothing) {
     EXPECT_EQ(dir.names(), Fields{ConfigurationFileName});
 }
 
-TEST_F(ConfigurationFile, SaveWhereNoFileCanBe) {
+TEST_F(ConfigFile, SaveWhereNoFileCanBe) {
     EXPECT_FALSE(saveConfiguration(station(), dir.path() / "NOWHERE"));
     EXPECT_FALSE(createEmptyConfigurationFile(dir.path() / "NOWHERE"));
     std::filesystem::create_directories(dir.path() / ConfigurationFileName / "KEEP");
@@ -292,7 +292,7 @@ TEST_F(ConfigurationFile, SaveWhereNoFileCanBe) {
     EXPECT_EQ(dir.names(), Fields{ConfigurationFileName});
 }
 
-TEST_F(ConfigurationFile, EmptyFileIsIncomplete) {
+TEST_F(ConfigFile, EmptyFileIsIncomplete) {
     writeFile(StationLine + "\r\n");
     ASSERT_TRUE(createEmptyConfigurationFile(dir.path()));
     EXPECT_EQ(readBytes(dir / ConfigurationFileName), "");
@@ -300,7 +300,7 @@ TEST_F(ConfigurationFile, EmptyFileIsIncomplete) {
     EXPECT_FALSE(load(loaded));
 }
 
-TEST(SetupDefaults, EmptyAndZeroGetDefaults) {
+TEST(SetupDefaults, EmptyZeroGetDefaults) {
     Configuration config;
     config.promptColor = 0;
     config.textColor = 0;

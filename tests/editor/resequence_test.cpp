@@ -11,7 +11,7 @@ std::string repeated(char c, std::size_t n) {
     return std::string(n, c);
 }
 
-TEST(SentenceSpacing, EndsTheTextForTheNextOne) {
+TEST(SentenceSpacing, EndsTextForTheNext) {
     const std::pair<std::string, std::string> cases[] = {
         {"", ""},          {"ONE TWO.", "ONE TWO.  "}, {"WHY?", "WHY?  "},
         {"WELL", "WELL "}, {"DONE.   ", "DONE.  "},    {"A, ", "A, "},
@@ -85,7 +85,7 @@ TEST(Resequence, FullTextKeepsItsBreaks) {
     EXPECT_EQ(linesOf(m), full);
 }
 
-TEST(Resequence, FailsWithoutChangingTheText) {
+TEST(Resequence, FailsWithoutChangingText) {
     const std::string long70 = repeated('L', 34) + " " + repeated('M', 35);
     struct Case {
         const char* name;
@@ -114,7 +114,7 @@ TEST(Resequence, FailsWithoutChangingTheText) {
     }
 }
 
-TEST(Resequence, OutOfRangeArgumentsAreSafe) {
+TEST(Resequence, OutOfRangeArgumentsSafe) {
     Marsgram m = withLines({"A", "B"});
     for (int from : {0, 11, -5})
         EXPECT_FALSE(resequenceText(m, from, 2));

@@ -50,7 +50,7 @@ TEST(DeleteRange, CutsEveryShapeOfRange) {
     }
 }
 
-TEST(InsertAfterWord, PlacesTheTextByItsRule) {
+TEST(InsertAfterWord, PlacesTextByItsRule) {
     struct Case {
         std::string line, text;
         int afterWord;
@@ -101,7 +101,7 @@ TEST(CutForMove, TakesTheRangeWithSpacing) {
     }
 }
 
-TEST(PlaceMovedText, JoinsWithSentenceSpacing) {
+TEST(PlaceMovedText, SentenceSpacingJoins) {
     struct Case {
         const char* name;
         std::string line, moved;

@@ -37,7 +37,7 @@ TEST(Editor, MenuOverTheTextStartsAtExit) {
     EXPECT_EQ(f.state.escapePressed, 0);
 }
 
-TEST(Editor, OperationsThroughTheirQuestions) {
+TEST(Editor, OperationsThroughQuestions) {
     const std::string seventy = std::string(35, 'S') + " " + std::string(34, 'T');
     struct Case {
         const char* name;
@@ -207,7 +207,7 @@ TEST(Editor, EscAfterAMoveCutLosesNothing) {
     EXPECT_EQ(linesOf(f.marsgram), tenLines({"A B C", "D"}));
 }
 
-TEST(Editor, NotLegalUndoesOnlyThisOperation) {
+TEST(Editor, NotLegalUndoesOnlyThisOne) {
     EditorFixture f;
     setLines(f.marsgram, {"A B C"});
     f.edit(Delete + "1<Enter>1<Enter><Enter><Enter>" + Delete + "1<Enter>0<Enter>" + Exit);
@@ -223,7 +223,7 @@ TEST(Editor, InsertOver70IsAskedAgain) {
     EXPECT_EQ(f.marsgram.line(1), "AY");
 }
 
-TEST(Editor, ProgrammaticEntriesReturnAtOnce) {
+TEST(Editor, ProgramEntriesReturnAtOnce) {
     EditorFixture f;
     setLines(f.marsgram, {"HELLO ARL 64 BYE"});
     f.editor.range = {1, 2, 1, 3, ""};

@@ -11,7 +11,7 @@ namespace {
 
 using testing::TempDirectory;
 
-TEST(ReadStream, ReadsAFileInPiecesToItsEnd) {
+TEST(ReadStream, ReadsFileInPiecesToEnd) {
     TempDirectory dir;
     dir.write("TRAFFIC.TXT", "DE ABCD034\r\nR 221430Z DEC 26\r\n");
     ReadStream stream;

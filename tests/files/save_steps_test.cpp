@@ -35,7 +35,7 @@ void age(const fs::path& file, std::chrono::seconds by) {
     fs::last_write_time(file, fs::file_time_type::clock::now() - by);
 }
 
-TEST(TemporaryName, OnlyTheExactPatternIsOurs) {
+TEST(TemporaryName, OnlyExactPatternIsOurs) {
     const struct {
         const char* name;
         bool ours;
@@ -68,7 +68,7 @@ TEST(TemporaryName, LeftoverWhenSaveIsOver) {
     EXPECT_TRUE(isLeftover(true, 2h)); // the process id went to another
 }
 
-TEST(WholeFileSave, RemovesOnlyEndedLeftovers) {
+TEST(WholeFileSave, RemovesEndedLeftovers) {
     TempDirectory dir;
     const long ended = endedProcess();
     const std::string killed = temporaryName(ended, 3);
@@ -102,7 +102,7 @@ TEST(WholeFileSave, KeepsTheOldMode) {
     }
 }
 
-TEST(WholeFileSave, KeepsTheOwnerWhereItMay) {
+TEST(WholeFileSave, KeepsOwnerWhereItMay) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
     TempDirectory dir;
     dir.write("MARSGRAM.DAT", "\"OLD\"\r\n");
@@ -114,7 +114,7 @@ TEST(WholeFileSave, KeepsTheOwnerWhereItMay) {
     EXPECT_EQ(info.st_gid, 8765u);
 }
 
-TEST(WholeFileSave, WritesThroughASymbolicLink) {
+TEST(WholeFileSave, WritesThroughSymlink) {
     TempDirectory dir;
     fs::create_directory(dir / "REAL");
     dir.write("REAL/MARSGRAM.DAT", "\"OLD\"\r\n");

@@ -12,7 +12,7 @@ using namespace std::string_literals;
 
 // Each report names the offset and both bytes, or the end where one of
 // the two stops short.
-TEST(GoldenBytes, ReportsTheFirstDifference) {
+TEST(GoldenBytes, ReportsFirstDifference) {
     struct Case {
         const char* name;
         std::string expected, actual, report;
@@ -44,7 +44,7 @@ TEST(GoldenBytes, ShowsTheBytesAround) {
 
 // Without the variable a missing file fails; with it the file is written
 // and then compared like any other.
-TEST(GoldenBytes, WritesTheFileOnlyWhenAsked) {
+TEST(GoldenBytes, WritesFileOnlyWhenAsked) {
     const char* outside = std::getenv("BREVANE_UPDATE_GOLDEN");
     const std::string kept = outside != nullptr ? outside : "";
     TempDirectory golden;

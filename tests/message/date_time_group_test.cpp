@@ -18,7 +18,7 @@ void PrintTo(const DtgCase& c, std::ostream* os) {
 
 class DateTimeGroupCheck : public ::testing::TestWithParam<DtgCase> {};
 
-TEST_P(DateTimeGroupCheck, OnlyTheFullForm) {
+TEST_P(DateTimeGroupCheck, OnlyFullForm) {
     EXPECT_EQ(isValidDateTimeGroup(GetParam().dtg), GetParam().valid);
 }
 
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DtgCase{"011530Z XYZ 91", false}, DtgCase{"011530Z JUNE 1", false},
                       DtgCase{"01153-Z JAN 91", false}));
 
-TEST(DateTimeGroupWarning, BadWarnsValidSilent) {
+TEST(DtgWarning, BadWarnsValidSilent) {
     MessageFixture f;
     checkDateTimeGroup("011530Z JAN 91", f.state, f.ui.messages);
     EXPECT_EQ(f.state.inputValid, 1);
@@ -51,7 +51,7 @@ TEST(DateTimeGroupWarning, BadWarnsValidSilent) {
     EXPECT_EQ(f.headless.pauses(), std::vector<int>{f.config.messageDelay});
 }
 
-TEST(DateTimeGroupWarning, ValidResetsFailure) {
+TEST(DtgWarning, ValidResetsFailure) {
     MessageFixture f;
     f.state.inputValid = 0;
     checkDateTimeGroup("310000Z FEB 91", f.state, f.ui.messages);

@@ -77,7 +77,7 @@ TEST(WordIndex, OverEightyWordsStayInTable) {
     EXPECT_EQ(m.wordIndex[80][1], 0);
 }
 
-TEST(MarsgramText, StoreDropsTrailingBlanks) {
+TEST(MarsgramText, StoreDropsBlanksAtEnd) {
     struct Case {
         std::string work, stored;
     };
@@ -102,7 +102,7 @@ TEST(MarsgramText, StoreDropsTrailingBlanks) {
         EXPECT_EQ(m.line(n), "");
 }
 
-TEST(MarsgramText, LoadClearBackupAndRestore) {
+TEST(MarsgramText, LoadClearBackupRestore) {
     Marsgram m;
     for (int n = 1; n <= TextLineCount; ++n)
         m.line(n) = "LINE " + std::to_string(n);
@@ -127,7 +127,7 @@ TEST(MarsgramText, LoadClearBackupAndRestore) {
     EXPECT_EQ(m.workLine(), "WORK");
 }
 
-struct AppendLineTest : ::testing::Test, ScreenFixture {
+struct AppendLine : ::testing::Test, ScreenFixture {
     Marsgram marsgram;
     void append(const std::string& work) {
         marsgram.workLine() = work;
@@ -135,7 +135,7 @@ struct AppendLineTest : ::testing::Test, ScreenFixture {
     }
 };
 
-TEST_F(AppendLineTest, GoesIntoTheFirstEmptyLine) {
+TEST_F(AppendLine, GoesIntoTheFirstEmptyLine) {
     state.inputValid = 0;
     append("FIRST LINE ");
     EXPECT_EQ(state.inputValid, 1);
@@ -145,7 +145,7 @@ TEST_F(AppendLineTest, GoesIntoTheFirstEmptyLine) {
     EXPECT_EQ(headless.tunes().size(), 0u);
 }
 
-TEST_F(AppendLineTest, FillsAGapBeforeTheEnd) {
+TEST_F(AppendLine, FillsAGapBeforeTheEnd) {
     for (int n : {1, 2, 4, 5})
         marsgram.line(n) = "LINE " + std::to_string(n);
     append("NEW");
@@ -153,7 +153,7 @@ TEST_F(AppendLineTest, FillsAGapBeforeTheEnd) {
     EXPECT_EQ(marsgram.line(6), "");
 }
 
-TEST_F(AppendLineTest, TakesFirstEmptyLine) {
+TEST_F(AppendLine, TakesFirstEmptyLine) {
     marsgram.line(1) = "ONE";
     append("");
     append("TWO");
@@ -161,7 +161,7 @@ TEST_F(AppendLineTest, TakesFirstEmptyLine) {
     EXPECT_EQ(marsgram.line(2), "TWO"); // the empty line went into line 2 and left it empty
 }
 
-TEST_F(AppendLineTest, LineTenInUseWarns) {
+TEST_F(AppendLine, LineTenInUseWarns) {
     for (const std::string& work : {std::string("ONE MORE"), std::string()}) {
         SCOPED_TRACE("\"" + work + "\"");
         marsgram = Marsgram{};

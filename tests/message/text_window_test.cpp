@@ -64,26 +64,26 @@ TEST_P(TypedText, Keys) {
 INSTANTIATE_TEST_SUITE_P(
     , TypedText,
     ::testing::Values(
-        WrapCase{"BlankBefore71stCharacter", A69 + " B", {A69}, true, "B", 1, ""},
-        WrapCase{"WordCarriedToTheNextLine",
+        WrapCase{"BlankBefore71stChar", A69 + " B", {A69}, true, "B", 1, ""},
+        WrapCase{"WordCarriedToNextLine",
                  std::string(60, 'A') + " HELLO WORLD<CtrlZ>",
                  {std::string(60, 'A') + " HELLO", "WORLD"},
                  false,
                  "",
                  1,
                  ""},
-        WrapCase{"SeventyOneWithoutBlank", A71, {}, false, "", 0, WordTooLong},
-        WrapCase{"SeventyThenBlankKeeps70", A70 + " B<CtrlZ>", {A70, "B"}, false, "", 1, ""},
-        WrapCase{"SeventyBlankEmptiesLine", A70 + " ", {A70}, true, "", 1, ""},
-        WrapCase{"CtrlZOnEmptyAddsNothing", "<CtrlZ>", {}, false, "", 1, ""},
+        WrapCase{"SeventyOneNoBlank", A71, {}, false, "", 0, WordTooLong},
+        WrapCase{"SeventyBlankKeeps70", A70 + " B<CtrlZ>", {A70, "B"}, false, "", 1, ""},
+        WrapCase{"SeventyBlankEmpties", A70 + " ", {A70}, true, "", 1, ""},
+        WrapCase{"CtrlZOnEmptyAddsNone", "<CtrlZ>", {}, false, "", 1, ""},
         WrapCase{"CtrlZAddsTheFinalLine", "ONE<Enter>TWO<CtrlZ>", {"ONE", "TWO"}, false, "", 1, ""},
-        WrapCase{"EnterOnEmptyStoresNothing", "<Enter>A<CtrlZ>", {"A"}, false, "", 1, ""},
+        WrapCase{"EmptyEnterStoresNone", "<Enter>A<CtrlZ>", {"A"}, false, "", 1, ""},
         WrapCase{"LowerCaseStoredUpper", "hello world<CtrlZ>", {"HELLO WORLD"}, false, "", 1, ""},
-        WrapCase{"BracesTildeQuoteRefused", "a{b|c}d~e\"f<CtrlZ>", {"ABCDEF"}, false, "", 1, ""},
-        WrapCase{"UnderscoreGraveAccepted", "_`x<CtrlZ>", {"_`X"}, false, "", 1, ""},
+        WrapCase{"BracesTildeQuoteBad", "a{b|c}d~e\"f<CtrlZ>", {"ABCDEF"}, false, "", 1, ""},
+        WrapCase{"UnderscoreGraveOk", "_`x<CtrlZ>", {"_`X"}, false, "", 1, ""},
         WrapCase{"ControlKeysRefused", "<Tab><Left><F1><Ctrl-A>A<CtrlZ>", {"A"}, false, "", 1, ""},
         WrapCase{"BackspaceRemovesLast", "<Bksp>ABX<Bksp>C<CtrlZ>", {"ABC"}, false, "", 1, ""},
-        WrapCase{"BackspaceErasesOnScreen", "ABX<Bksp>", {}, true, "AB", 1, ""},
+        WrapCase{"BackspaceErasesShown", "ABX<Bksp>", {}, true, "AB", 1, ""},
         WrapCase{"EleventhLineRefused",
                  tenLines() + "L11<Enter>",
                  {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10"},
@@ -128,7 +128,7 @@ TEST(EnterText, TypingLineEchoesCapitals) {
     EXPECT_EQ(f.state.savedCursorColumn, 5);
 }
 
-TEST(EnterText, WindowIsRedrawnAfterEachLine) {
+TEST(EnterText, WindowRedrawnAfterEachLine) {
     MessageFixture f;
     TextWindow window(f.ui, f.state, f.config, f.marsgram);
     f.run("FIRST LINE<Enter>SECOND", [&] { window.enterText(); });
@@ -139,7 +139,7 @@ TEST(EnterText, WindowIsRedrawnAfterEachLine) {
     EXPECT_EQ(f.headless.screen().cursorColumn, 11);
 }
 
-TEST(ShowTextWindow, EmptyShowsFrameAndLabels) {
+TEST(ShowTextWindow, EmptyShowsFrameLabels) {
     MessageFixture f;
     f.config.textColor = 14;
     f.config.promptColor = 7;
@@ -171,7 +171,7 @@ TEST(ShowTextWindow, EmptyShowsFrameAndLabels) {
     EXPECT_EQ(f.ui.console.attribute(), textAttribute(7, 0));
 }
 
-TEST(ShowTextWindow, LinesBehindTheirLabels) {
+TEST(ShowTextWindow, LinesBehindLabels) {
     MessageFixture f;
     f.marsgram.line(1) = "ARRIVED SAFELY";
     f.marsgram.line(10) = std::string(70, 'Z');
@@ -182,7 +182,7 @@ TEST(ShowTextWindow, LinesBehindTheirLabels) {
     EXPECT_EQ(static_cast<unsigned char>(f.row(11)[77]), 179);
 }
 
-TEST(ShowTextWindow, OverlongLineKeepsItsRow) {
+TEST(ShowTextWindow, OverlongLineKeepsRow) {
     MessageFixture f;
     f.marsgram.line(2) = std::string(150, 'M');
     f.marsgram.line(3) = "NEXT";

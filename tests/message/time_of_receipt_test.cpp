@@ -29,7 +29,7 @@ void PrintTo(const ClockCase& c, std::ostream* os) {
 
 class TimeOfReceiptFromClock : public ::testing::TestWithParam<ClockCase> {};
 
-TEST_P(TimeOfReceiptFromClock, LocalAndGmt) {
+TEST_P(TimeOfReceiptFromClock, LocalGmt) {
     const ClockCase& c = GetParam();
     EXPECT_EQ(localTimeOfReceipt(c.now, c.zone), c.local);
     EXPECT_EQ(gmtTimeOfReceipt(c.now, c.zone), c.gmt);
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"EscAtConfirmation", 3, "1300<Enter><Esc>", "", 0, 1}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(ComputeTimeOfReceipt, AsksThenConfirms) {
+TEST(ComputeTimeOfReceipt, AskThenConfirm) {
     MessageFixture f;
     TimeOfReceipt tor(f.headless, f.ui.input, f.state, f.config);
     f.run("1300<Enter>", [&] { tor.computeTimeOfReceipt(3); });

@@ -18,7 +18,7 @@ const std::string ExitEditor = "<Enter>";
 // main menu.
 const std::string LeavePrintMenu = "<Esc>";
 
-TEST(Finishing, ReplacesTwoReferencesAndSumsUp) {
+TEST(Finishing, TwoReferencesSummedUp) {
     ProgramRun run;
     run.run(typedMarsgram("hello arl sixty four<Enter>nmat 2 bye") + AllCorrect + ExitEditor +
             "<Enter>" + LeavePrintMenu);
@@ -76,7 +76,7 @@ TEST(Finishing, EscInEditorKeepsTheRecord) {
     }
 }
 
-TEST(Finishing, EditorOperationsFromTheMenu) {
+TEST(Finishing, EditorOperationsFromMenu) {
     ProgramRun run;
     run.run(typedMarsgram("one two<Enter>three four.") + AllCorrect +
             "<Down><Down><Enter>X<Enter>1<Enter>1<Enter>"                    // insert X
@@ -97,7 +97,7 @@ TEST(Finishing, EditorOperationsFromTheMenu) {
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
 }
 
-TEST(Finishing, NmatOneReferenceReplacedOnce) {
+TEST(Finishing, NmatOneReplacedOnce) {
     // The NMAT ONE text is rebuilt on every pass; a reference in the
     // sender's name is still replaced once, and the expansion ends.
     ProgramRun run;

@@ -32,7 +32,7 @@ std::set<int> missingArlNumbers() {
     return missing;
 }
 
-TEST(TextTable, HoldsExactlyTheKnownNumbers) {
+TEST(TextTable, HoldsExactlyKnownNumbers) {
     const std::set<int> missingArl = missingArlNumbers();
     for (int n = 1; n <= 99; ++n) {
         for (const std::string keyword : {"NMAT", "ARL"}) {
@@ -52,7 +52,7 @@ TEST(TextTable, HoldsExactlyTheKnownNumbers) {
     }
 }
 
-TEST(TextTable, NmatFirstThenArlInNumberOrder) {
+TEST(TextTable, NmatFirstThenArlByNumber) {
     for (std::size_t i = 0; i < NumberedTextTable.size(); ++i) {
         SCOPED_TRACE(std::string(NumberedTextTable[i].digitForm));
         EXPECT_EQ(NumberedTextTable[i].digitForm.starts_with("NMAT "), i < 12);

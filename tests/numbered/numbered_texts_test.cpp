@@ -16,7 +16,7 @@ struct NumberedFixture : EditorFixture {
     }
 };
 
-TEST(NumberedTexts, StagesAlternateWithEditor) {
+TEST(NumberedTexts, AlternatesWithEditor) {
     // A reference over two lines: the keyword goes from the first, the
     // number from the last, and the wording stands where the keyword stood.
     NumberedFixture f;
@@ -57,7 +57,7 @@ void replaceAll(NumberedFixture& f, std::string_view keys) {
     });
 }
 
-TEST(NumberedTexts, EachReferenceIsReplaced) {
+TEST(NumberedTexts, EachReferenceReplaced) {
     struct Case {
         const char* name;
         Lines before;
@@ -119,7 +119,7 @@ TEST(NumberedTexts, ErrorDisplays) {
     }
 }
 
-TEST(NumberedTexts, CountsSurviveErrorDisplay) {
+TEST(NumberedTexts, CountsSurviveErrors) {
     NumberedFixture f;
     setLines(f.marsgram, {"ARL SIXTY FIVE", "ARL 7"});
     replaceAll(f, "<Enter><Enter>");

@@ -15,7 +15,7 @@ struct SpinCase {
 
 // A loop that no key can end must end the run instead of hanging the
 // test; anything short of the limit between two keys is an ordinary flow.
-TEST(HeadlessPlatform, LoopWithoutKeysEndsRun) {
+TEST(HeadlessPlatform, KeylessLoopEndsRun) {
     const SpinCase cases[] = {
         {"pause", [](HeadlessPlatform& p) { p.pause(1); }, HeadlessPlatform::PausesPerKey},
         {"show", [](HeadlessPlatform& p) { p.show(ScreenImage{}); }, HeadlessPlatform::ShowsPerKey},

@@ -13,7 +13,7 @@ namespace {
 using keys::ascii;
 using keys::extended;
 
-TEST(KeyScript, PlainCharactersAndNamedKeys) {
+TEST(KeyScript, PlainCharsAndNamedKeys) {
     const std::vector<Key> expected = {
         ascii('A'),   ascii('b'),   ascii(' '),   ascii('>'),   ascii(13),
         ascii(27),    ascii(8),     ascii(9),     ascii(26),    ascii(3),

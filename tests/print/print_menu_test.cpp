@@ -132,7 +132,7 @@ TEST(PrintMenu, NoPrinterFileWarnsEachTime) {
     EXPECT_EQ(run.platform().printed(), expected.bytes());
 }
 
-TEST(PrintMenu, FailingPrinterBringsMenuBack) {
+TEST(PrintMenu, FailedPrintShowsMenu) {
     const struct {
         const char* what;
         void (*fail)(HeadlessPlatform&);
@@ -208,7 +208,7 @@ TEST(PrintMenu, ReturnToEditor) {
     EXPECT_TRUE(run.platform().printed().empty());
 }
 
-TEST(PrintMenu, ReturnToEditorRebuildsNmatOne) {
+TEST(PrintMenu, ToEditorRebuildsNmatOne) {
     ProgramRun run;
     run.run("<Down><Enter>221430Z DEC 26<Enter>JOHN DOE<Enter>MR AND MRS DOE<Enter>"
             "1 OAK AVE<Enter><Enter>DENVER<Enter>80202<Enter>5551234<Enter>"
@@ -228,7 +228,7 @@ TEST(PrintMenu, ReturnToEditorRebuildsNmatOne) {
 const std::string ToSheetFeeder = "<Down><Down><Enter><Down><Enter>" // Special PRINT Menu
                                   "<Down><Enter>";                   // the form, sheet feeder
 
-TEST(PrintMenu, PrintFileWithNothingToPrint) {
+TEST(PrintMenu, PrintFileWithNothing) {
     const struct {
         const char* content; // nullptr: no print file
         const char* warning;

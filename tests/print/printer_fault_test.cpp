@@ -8,7 +8,7 @@
 namespace brevane {
 namespace {
 
-TEST(PrinterFault, WarningNamesTheDestination) {
+TEST(PrinterFault, WarningNamesDestination) {
     const std::string longCommand =
         "|lp -d office-laser-on-the-second-floor -o raw -o job-sheets=none";
     struct Case {

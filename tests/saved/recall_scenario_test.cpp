@@ -20,7 +20,7 @@ TEST(RecallScenario, GoesToTheReviewLoop) {
     EXPECT_NE(run.row(16).find("Enter number of item to change"), std::string::npos);
 }
 
-TEST(RecallScenario, EscGoesBackToTheMainMenu) {
+TEST(RecallScenario, EscBackToMainMenu) {
     ProgramRun run;
     run.run(ToRecall + "<Esc>");
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);

@@ -185,7 +185,7 @@ TEST(RecallDirectory, WideListOfSavedNames) {
     EXPECT_EQ(f.marsgram.sender, "STORED SENDER");
 }
 
-TEST(RecallDirectory, AMissingDirectoryIsSaid) {
+TEST(RecallDirectory, MissingDirectorySaid) {
     SavedFixture f("GONE\\");
     EXPECT_FALSE(f.run("<Enter><Enter><Esc>", [&] { f.saved.recallMarsgram(); }));
     const ScreenImage* listing = f.lastWaitWith("Saved MARSgrams in GONE\\");
@@ -193,7 +193,7 @@ TEST(RecallDirectory, AMissingDirectoryIsSaid) {
     EXPECT_EQ(text::trimRight(textRow(*listing, 1)), "Path to GONE/not found.  Check path name.");
 }
 
-TEST(RecallDirectory, PagesWhenNamesDoNotFit) {
+TEST(RecallDirectory, PagesTooManyNames) {
     RecallFixture f;
     for (int n = 1; n <= 70; ++n)
         f.directory.write("MARS/" + savedFileName("", n), "");
@@ -210,7 +210,7 @@ TEST(RecallDirectory, PagesWhenNamesDoNotFit) {
     EXPECT_EQ(text::trimRight(textRow(*last, 4)), "70 saved MARSgram(s)");
 }
 
-TEST(RecallDirectory, EscEndsAfterOneQuestion) {
+TEST(RecallDirectory, EscEndsAfterQuestion) {
     RecallFixture f;
     EXPECT_FALSE(f.recall("<Enter><Esc>7<Enter>"));
     EXPECT_EQ(f.state.escapePressed, 1);

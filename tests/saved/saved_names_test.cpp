@@ -43,7 +43,7 @@ TEST(RecallFileName, ThreeFormsNameTheFile) {
     }
 }
 
-TEST(SavedLocation, SplitAtTheLastSeparator) {
+TEST(SavedLocation, SplitAtLastSeparator) {
     const struct {
         const char* savedPath;
         const char* directory;
@@ -64,7 +64,7 @@ TEST(SavedLocation, SplitAtTheLastSeparator) {
     }
 }
 
-TEST(SavedNames, MatchingSortedIgnoringCase) {
+TEST(SavedNames, MatchingSortedAnyCase) {
     const std::vector<std::string> names = {"MG010.TXT",  "mg002.txt",     "OTHER.TXT",
                                             "MG003.DAT",  "MG001.TXT",     "MG.TXT",
                                             "XMG004.TXT", "MG005.TXT.BAK", "TXT"};

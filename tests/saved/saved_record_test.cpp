@@ -54,7 +54,7 @@ TEST(SavedRecord, ReadsBackWhatWasWritten) {
     }
 }
 
-TEST(SavedRecord, CountsFieldsOfDamagedContent) {
+TEST(SavedRecord, CountsDamagedFields) {
     const std::string whole = savedRecordLine(sampleMarsgram());
     const struct {
         std::string content;
@@ -74,7 +74,7 @@ TEST(SavedRecord, CountsFieldsOfDamagedContent) {
     }
 }
 
-TEST(PrintFileRecords, OneALineBlanksSkipped) {
+TEST(PrintFileRecords, OnePerLineNoBlanks) {
     EXPECT_TRUE(printFileRecords("").empty());
     EXPECT_TRUE(printFileRecords("\r\n  \r\n").empty());
     EXPECT_EQ(printFileRecords("\"A\"\r\n\r\n\"B\"\n\"C\""),

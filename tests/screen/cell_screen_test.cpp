@@ -126,7 +126,7 @@ TEST(CellScreen, OffScreenWritesDropped) {
     EXPECT_EQ(textAt(screen, 25, 80, 1), "W");
 }
 
-TEST(CellScreen, EmptyRectanglesWriteNothing) {
+TEST(CellScreen, EmptyAreasWriteNothing) {
     struct Case {
         int rows, columns;
     };

@@ -58,7 +58,7 @@ TEST_F(FieldInputTest, OutOfRangeAskedAgain) {
     EXPECT_TRUE(ui.screen.image().cursorVisible);
 }
 
-TEST_F(FieldInputTest, NumberEchoAndBackspace) {
+TEST_F(FieldInputTest, NumberEchoBackspace) {
     state.choiceLimit = 999;
     ui.console.moveCursor(19, 46);
     EXPECT_TRUE(run("<Bksp>", [&] { input.askNumber(); }));
@@ -70,7 +70,7 @@ TEST_F(FieldInputTest, NumberEchoAndBackspace) {
     EXPECT_EQ(headless.beeps(), 0);
 }
 
-TEST_F(FieldInputTest, VeryLongNumberOutOfRange) {
+TEST_F(FieldInputTest, LongNumberOutOfRange) {
     state.choiceLimit = 32767;
     ui.console.moveCursor(19, 46);
     EXPECT_FALSE(run(std::string(5000, '9') + "<Enter>" + std::string(300, '0') + "3<Enter>",
@@ -117,7 +117,7 @@ TEST_F(FieldInputTest, KeyLineRules) {
     }
 }
 
-TEST_F(FieldInputTest, TextFieldMarkedWithStars) {
+TEST_F(FieldInputTest, TextFieldShowsStars) {
     struct Case {
         int maximum, column;
     };
@@ -163,7 +163,7 @@ TEST_F(FieldInputTest, ExactMaximumAccepted) {
     EXPECT_EQ(ui.windows.windowCount(), 0);
 }
 
-TEST_F(FieldInputTest, TooLongWarnsAndAsksAgain) {
+TEST_F(FieldInputTest, TooLongAsksAgain) {
     state.windowLines[1] = "Sender?";
     EXPECT_TRUE(run(std::string(31, 'S') + "<Enter>", [&] { input.askText(30); }));
     ASSERT_EQ(headless.tunes().size(), 1u);
@@ -184,7 +184,7 @@ TEST_F(FieldInputTest, TooLongWarnsAndAsksAgain) {
     EXPECT_EQ(again.ui.windows.windowCount(), 0);
 }
 
-TEST_F(FieldInputTest, WarningNamesTheMaximum) {
+TEST_F(FieldInputTest, WarningNamesMaximum) {
     state.windowLines[1] = "Company?";
     EXPECT_FALSE(run("AB<Enter>C<Enter>", [&] { input.askText(1); }));
     EXPECT_EQ(state.windowLines[0], "Line longer than 1 characters!  Re-enter.");

@@ -137,7 +137,7 @@ TEST_F(MenusTest, EscKeepsChoiceAndRestores) {
     EXPECT_TRUE(ui.screen.image().cursorVisible);
 }
 
-TEST_F(MenusTest, EnterRestoresAndEmptiesTitle) {
+TEST_F(MenusTest, EnterRestoresEmptiesTitle) {
     fillPattern();
     const Cells pattern = cells();
     mainMenu();
@@ -148,7 +148,7 @@ TEST_F(MenusTest, EnterRestoresAndEmptiesTitle) {
     EXPECT_EQ(state.areaBottom, 24);
 }
 
-TEST_F(MenusTest, OddWidthsRoundToTheEvenColumn) {
+TEST_F(MenusTest, OddWidthsRoundToEven) {
     struct Case {
         int itemLength, left;
     };

@@ -61,7 +61,7 @@ TEST_F(MessageWindowsTest, SizingCentres) {
     }
 }
 
-TEST_F(MessageWindowsTest, AreasSetRowsColours) {
+TEST_F(MessageWindowsTest, AreasRowsColours) {
     messages.useTextArea();
     EXPECT_EQ(state.areaTop, 1);
     EXPECT_EQ(state.areaBottom, 12);
@@ -118,7 +118,7 @@ TEST_F(MessageWindowsTest, WarningGeometry) {
     EXPECT_EQ(state.windowLineCount, 1);
 }
 
-TEST_F(MessageWindowsTest, WarningsMoveFiveLeft) {
+TEST_F(MessageWindowsTest, WarningsFiveLeft) {
     struct Case {
         int length, left, width;
     };
@@ -133,7 +133,7 @@ TEST_F(MessageWindowsTest, WarningsMoveFiveLeft) {
     }
 }
 
-TEST_F(MessageWindowsTest, TextAreaAndOverlong) {
+TEST_F(MessageWindowsTest, TextAreaOverlong) {
     messages.useTextArea();
     messages.warn("Bad date-time group"); // width 23 at 28, moved to 23
     EXPECT_EQ(characterAt(atLastPause(), 2, 23), 214);
@@ -152,7 +152,7 @@ TEST_F(MessageWindowsTest, TextAreaAndOverlong) {
     }
 }
 
-TEST_F(MessageWindowsTest, WarningTuneAndPause) {
+TEST_F(MessageWindowsTest, WarningTunePause) {
     messages.warn("Invalid ZIP code!");
     ASSERT_EQ(headless.tunes().size(), 1u);
     EXPECT_EQ(headless.pauses(), std::vector<int>{3});
@@ -173,7 +173,7 @@ TEST_F(MessageWindowsTest, WarningTuneAndPause) {
     }
 }
 
-TEST_F(MessageWindowsTest, PauseWithinHalfMinute) {
+TEST_F(MessageWindowsTest, PauseHalfMinute) {
     struct Case {
         int messageDelay;
         std::vector<int> pauses;
@@ -190,7 +190,7 @@ TEST_F(MessageWindowsTest, PauseWithinHalfMinute) {
     }
 }
 
-TEST_F(MessageWindowsTest, ReturnWaitStaysOpen) {
+TEST_F(MessageWindowsTest, ReturnWaitOpen) {
     fillPattern();
     setLines({"Line one", "The second line"}); // width 19 at column 30
     EXPECT_FALSE(run("<Enter>", [&] { messages.showAndWaitForReturn(); }));
@@ -226,7 +226,7 @@ TEST_F(MessageWindowsTest, AnyKeyEndsTheWait) {
     }
 }
 
-TEST_F(MessageWindowsTest, NumericChoiceWindow) {
+TEST_F(MessageWindowsTest, NumericChoice) {
     messages.usePromptArea();
     fillPattern();
     const Cells pattern = cells();
@@ -250,7 +250,7 @@ TEST_F(MessageWindowsTest, NumericChoiceWindow) {
         EXPECT_EQ(cells()[row - 1], pattern[row - 1]);
 }
 
-TEST_F(MessageWindowsTest, EscClosesTheChoice) {
+TEST_F(MessageWindowsTest, EscClosesChoice) {
     messages.usePromptArea();
     state.windowLines[1] = "Which copy?";
     state.choiceLimit = 5;
@@ -261,7 +261,7 @@ TEST_F(MessageWindowsTest, EscClosesTheChoice) {
     EXPECT_EQ(ui.windows.windowCount(), 0);
 }
 
-TEST_F(MessageWindowsTest, InfoStaysThenClears) {
+TEST_F(MessageWindowsTest, InfoStaysClears) {
     messages.usePromptArea();
     fillPattern();
     setLines({"MARSgram saved.", "left over", "left over"}); // width 19 at column 30

@@ -17,7 +17,7 @@ struct WindowStackTest : ::testing::Test, ScreenFixture {
     WindowStack& windows = ui.windows;
 };
 
-TEST_F(WindowStackTest, NestedCloseBackExactly) {
+TEST_F(WindowStackTest, NestedCloseExactly) {
     fillPattern();
     struct Open {
         int top, left, height, width, attribute, frame, shadow, grow;
@@ -85,7 +85,7 @@ void expectShadowLayout(const WindowStackTest& t, const ScreenFixture::Cells& pa
         }
 }
 
-TEST_F(WindowStackTest, ShadowOnTheRightAndBelow) {
+TEST_F(WindowStackTest, ShadowRightAndBelow) {
     fillPattern();
     const Cells pattern = cells();
     windows.openWindow({15, 20, 7, 40, Blue, 1, 2, 0});
@@ -102,7 +102,7 @@ TEST_F(WindowStackTest, ShadowOnTheRightAndBelow) {
     EXPECT_EQ(cells(), pattern);
 }
 
-TEST_F(WindowStackTest, ShadowOnTheLeftAndBelow) {
+TEST_F(WindowStackTest, ShadowLeftAndBelow) {
     fillPattern();
     const Cells pattern = cells();
     windows.openWindow({15, 20, 7, 40, Blue, 1, 1, 0});
@@ -193,7 +193,7 @@ TEST_F(WindowStackTest, GrowsFromItsCentre) {
     EXPECT_EQ(cells(), atOnce);
 }
 
-TEST_F(WindowStackTest, GrowingEndsForAnySize) {
+TEST_F(WindowStackTest, GrowingEndsAnySize) {
     struct Size {
         int height, width;
     };
@@ -234,7 +234,7 @@ TEST_F(WindowStackTest, TitlesOnBothBorders) {
     EXPECT_EQ(text(15, 22, 12), "[ Warning! ]");
 }
 
-TEST_F(WindowStackTest, TextInsideTheTopWindow) {
+TEST_F(WindowStackTest, TextInsideTopWindow) {
     windows.openWindow({5, 20, 7, 40, Blue, 1, 0, 0});
     windows.openWindow({10, 10, 5, 30, Red, 1, 0, 0});
     windows.printInWindow(1, 2, "LEFT");
@@ -247,7 +247,7 @@ TEST_F(WindowStackTest, TextInsideTheTopWindow) {
     EXPECT_EQ(attribute(12, 23), Red);
 }
 
-TEST_F(WindowStackTest, CloseWithNoneOpenSaysSo) {
+TEST_F(WindowStackTest, CloseNoneOpenSaysSo) {
     ui.console.moveCursor(10, 5);
     ui.console.hideCursor();
     windows.closeWindow();
@@ -276,7 +276,7 @@ TEST_F(WindowStackTest, FortyNestedRestore) {
     }
 }
 
-TEST_F(WindowStackTest, OffScreenPartsRestore) {
+TEST_F(WindowStackTest, OffScreenRestores) {
     fillPattern();
     const Cells pattern = cells();
     windows.openWindow({-3, -10, 40, 120, Red, 2, 1, 1});

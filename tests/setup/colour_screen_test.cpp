@@ -57,7 +57,7 @@ TEST(ColourScreen, PromptColourWraps) {
     EXPECT_EQ(s.f.character(9, 28), ' '); // leaving the option blanks the marker
 }
 
-TEST(ColourScreen, WindowColourShownThenSet) {
+TEST(ColourScreen, ShowsThenSetsColour) {
     ColourScreenFixture s;
     // Up from the first option goes to the last, Down from the last to the first.
     EXPECT_TRUE(s.run("<Up>"));

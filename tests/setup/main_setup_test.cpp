@@ -38,7 +38,7 @@ std::string newStationKeys() {
            "Y<Enter>";
 }
 
-TEST(MainSetup, FirstStartWritesTheWholeFile) {
+TEST(MainSetup, FirstStartWritesWholeFile) {
     ProgramRun run{""};
     EXPECT_FALSE(run.run(newStationKeys()));
     EXPECT_EQ(run.directory().read("MARSGRAM.DAT"),
@@ -54,7 +54,7 @@ TEST(MainSetup, FirstStartWritesTheWholeFile) {
     EXPECT_EQ(run.row(1), std::string(80, ' '));
 }
 
-TEST(MainSetup, FirstStartCreatesAnEmptyFile) {
+TEST(MainSetup, FirstStartCreatesEmptyFile) {
     ProgramRun run{""};
     EXPECT_FALSE(run.run(""));
     const auto& pauses = run.platform().pauses();

@@ -54,7 +54,7 @@ TEST(CodeEditor, CreatesANewFile) {
     EXPECT_EQ(run.attribute(16, 36), 112);
 }
 
-TEST(CodeEditor, ShowsTheItemsInScreenOrder) {
+TEST(CodeEditor, ShowsItemsInScreenOrder) {
     ProgramRun run;
     // The item screen after the changes, waiting for the next item.
     std::string keys = newEpsonKeys();
@@ -102,7 +102,7 @@ TEST(CodeEditor, ShowsTheItemsInScreenOrder) {
     EXPECT_EQ(textRow(items, 20), rowWith({{15, "Enter Item to change (<Enter> = No change)?  "}}));
 }
 
-TEST(CodeEditor, OpensAFileAgainAndChangesIt) {
+TEST(CodeEditor, ReopensAndChangesFile) {
     ProgramRun run;
     std::string keys = newEpsonKeys() + AgainFromTheSetupMenu +
                        "epson<Enter>"
@@ -124,7 +124,7 @@ TEST(CodeEditor, OpensAFileAgainAndChangesIt) {
         "-1\r\n");
 }
 
-TEST(CodeEditor, WorkingCopyLastsOneSetupRun) {
+TEST(CodeEditor, WorkingCopyLastsOneRun) {
     ProgramRun run;
     // A second new file in the same setup starts from the first one; after
     // the main menu a new file starts empty.
@@ -173,7 +173,7 @@ TEST(CodeEditor, AFailedWriteIsReported) {
               "\"\x1b\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",0,0,0,-1\r\n");
 }
 
-TEST(CodeEditor, EscAtTheFileQuestionGoesBack) {
+TEST(CodeEditor, EscAtFileQuestionGoesBack) {
     ProgramRun run;
     EXPECT_FALSE(run.run(std::string(DefinePrinterCodes) + "<Esc>"));
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);

@@ -33,7 +33,7 @@ struct Format {
 };
 
 class StationPrefix : public ::testing::TestWithParam<Format> {};
-TEST_P(StationPrefix, PrefixesSuffixAndPlace) {
+TEST_P(StationPrefix, PrefixSuffixPlace) {
     EXPECT_EQ(withStationPrefix(GetParam().answer), GetParam().stored);
 }
 INSTANTIATE_TEST_SUITE_P(, StationPrefix,
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(, StationPrefix,
                                            Format{"", ""}, Format{"NNN0ABC BOS", "NNN0ABC BOS"}));
 
 class PhoneFormat : public ::testing::TestWithParam<Format> {};
-TEST_P(PhoneFormat, WritesSevenAndTenDigits) {
+TEST_P(PhoneFormat, SevenAndTenDigits) {
     EXPECT_EQ(formatPhone(GetParam().answer), GetParam().stored);
 }
 INSTANTIATE_TEST_SUITE_P(, PhoneFormat,
@@ -82,7 +82,7 @@ TEST(ZipPlusFour, SampleCompanies) {
 // The companies run from A to M without J, four to a battalion; the
 // suffixes count from 5121, up by one a company and by ten a battalion. No
 // other pair of a digit and a capital has one.
-TEST(ZipPlusFour, FourCompaniesPerBattalion) {
+TEST(ZipPlusFour, FourPerBattalion) {
     const std::string companies = "ABCDEFGHIKLM";
     for (char battalion = '0'; battalion <= '9'; ++battalion)
         for (char company = 'A'; company <= 'Z'; ++company) {
@@ -94,7 +94,7 @@ TEST(ZipPlusFour, FourCompaniesPerBattalion) {
         }
 }
 
-TEST(OrdinalEnding, FollowsTheLastCharacter) {
+TEST(OrdinalEnding, FollowsLastCharacter) {
     const std::pair<const char*, const char*> cases[] = {
         {"1", "1ST"}, {"2", "2ND"},   {"3", "3RD"},   {"4", "4TH"}, {"9", "9TH"},
         {"0", "0TH"}, {"12", "12ND"}, {"1ST", "1ST"}, {"A", "A"},   {"", ""}};

@@ -137,7 +137,7 @@ TEST(NmatOneRun, SecondRunKeepsTheFamily) {
     ASSERT_NE(run.lastWaitWith(ReviewQuestion), nullptr);
 }
 
-TEST(NmatOneRun, OtherCompanyKeepsZipSuffix) {
+TEST(NmatOneRun, OtherCompanyKeepsSuffix) {
     ProgramRun run;
     std::string second =
         "<Enter>221430Z DEC 26<Enter>JOHN DOE<Enter><Enter><Enter><Enter><Enter><Enter>"
@@ -237,7 +237,7 @@ TEST(FunctionKeys, F2MakesNmatOneText) {
     EXPECT_EQ(run.attribute(16, 30), 112);
 }
 
-TEST(FunctionKeys, F1RedrawsAndRestoresCursor) {
+TEST(FunctionKeys, F1RedrawsRestoresCursor) {
     ProgramRun run;
     run.run(TextRun + "<F1>");
     const ScreenImage& after = run.platform().screensAtKeyWaits().back();
@@ -261,7 +261,7 @@ TEST(KeyboardRun, EscKeepsTypedGoesToMenu) {
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
 }
 
-TEST(KeyboardRun, ATooLongTextWordIsTypedAgain) {
+TEST(KeyboardRun, TooLongWordIsTypedAgain) {
     ProgramRun run;
     run.run(typedTextMarsgram({.text = std::string(71, 'A') + "OK"}));
     EXPECT_EQ(run.marsgram().line(1), "OK");

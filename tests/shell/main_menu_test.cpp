@@ -47,16 +47,16 @@ struct Remembered {
     int row;
 };
 
-class MainMenuHighlight : public ::testing::TestWithParam<Remembered> {};
+class MenuHighlight : public ::testing::TestWithParam<Remembered> {};
 
-TEST_P(MainMenuHighlight, Kept) {
+TEST_P(MenuHighlight, Kept) {
     ProgramRun run;
     run.run(GetParam().script);
     EXPECT_EQ(highlightedRow(lastWait(run)), GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , MainMenuHighlight,
+    , MenuHighlight,
     ::testing::Values(Remembered{"First", "", 16},
                       Remembered{"AfterSetup", "<Down><Down><Down><Enter><Esc>", 19},
                       Remembered{"AfterFileFlow", "<Down><Down><Enter><Esc>", 18},

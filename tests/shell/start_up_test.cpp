@@ -32,9 +32,9 @@ TEST(StartUp, TitleForThePauseThenMenu) {
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
 }
 
-class NoConfiguration : public ::testing::TestWithParam<const char*> {};
+class NoConfigFile : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(NoConfiguration, WarnsThenSetup) {
+TEST_P(NoConfigFile, WarnsThenSetup) {
     ProgramRun run{GetParam()};
     EXPECT_FALSE(run.run(""));
     const ScreenImage& first = run.platform().screensAtPauses().at(0);
@@ -49,7 +49,7 @@ TEST_P(NoConfiguration, WarnsThenSetup) {
     EXPECT_EQ(run.state().runMode, run_mode::None);
 }
 
-TEST_P(NoConfiguration, MenuAfterSetup) {
+TEST_P(NoConfigFile, MenuAfterSetup) {
     ProgramRun run{GetParam()};
     EXPECT_FALSE(run.run(keptSetupKeys()));
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
@@ -57,7 +57,7 @@ TEST_P(NoConfiguration, MenuAfterSetup) {
     EXPECT_NE(run.directory().read("MARSGRAM.DAT").find("\"PST\""), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, NoConfiguration,
+INSTANTIATE_TEST_SUITE_P(Files, NoConfigFile,
                          ::testing::Values("", "\r\n", "   ", "\"ONLY\",\"TWO\"\r\n"));
 
 TEST(StartUp, KeepsFieldsOfIncompleteFile) {
@@ -112,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"Binary", std::string("\x01\xff\xfe\x80\x1b[2J", 8), false},
         DamagedFile{"NulBytes", std::string("\"A\0B\",\0\0\0,", 10), false},
         DamagedFile{"HugeLine", std::string(4 * 1024 * 1024, 'X'), false},
-        DamagedFile{"HugeQuotedLine", "\"" + std::string(3 * 1024 * 1024, 'Y'), false},
+        DamagedFile{"HugeQuoteLine", "\"" + std::string(3 * 1024 * 1024, 'Y'), false},
         DamagedFile{"LfOnly", lfOnly(completeLineWith("7,7,79,31,47,63,30", "1")), true},
-        DamagedFile{"TextForNumbers", completeLineWith("\"RED\",x,y,z,\"\",7,7", "\"SOON\""), true},
-        DamagedFile{"NumbersOutOfRange",
-                    completeLineWith("99999,-5,300,1e9,-32769,70000,256", "99999"), true},
+        DamagedFile{"TextAsNumbers", completeLineWith("\"RED\",x,y,z,\"\",7,7", "\"SOON\""), true},
+        DamagedFile{"OutOfRange", completeLineWith("99999,-5,300,1e9,-32769,70000,256", "99999"),
+                    true},
         DamagedFile{"NegativeDelay", completeLineWith("7,7,79,31,47,63,30", "-20"), true}),
     [](const auto& test) { return std::string(test.param.name); });
 

@@ -46,7 +46,7 @@ struct Case {
     std::vector<Key> keys;
 };
 
-TEST(KeyDecoder, SequencesOfTheCommonTerminals) {
+TEST(KeyDecoder, CommonTerminalSequences) {
     const std::vector<Case> cases = {
         {"xterm cursor keys", "\x1b[A\x1b[B\x1b[D\x1b[C", {Up, Down, Left, Right}},
         {"xterm application cursor", "\x1bOA\x1bOB\x1bOD\x1bOC", {Up, Down, Left, Right}},

@@ -46,7 +46,7 @@ TEST_F(PrinterPortTest, PathIsAppendedTo) {
     EXPECT_EQ(readBytes(device), std::string("OLD\x0c\x1b@NEW\0", 10));
 }
 
-TEST_F(PrinterPortTest, UnopenableFailsTheJob) {
+TEST_F(PrinterPortTest, UnopenableFailsJob) {
     DevicePrinterPort printer((dir_ / "no-such-directory" / "printer").string());
     EXPECT_FALSE(printer.send("A"));
     EXPECT_FALSE(printer.send("B"));
@@ -68,7 +68,7 @@ TEST_F(PrinterPortTest, OneCommandRunPerJob) {
     EXPECT_EQ(jobs, (std::multiset<std::string>{"JOB ONE LINE 2", "JOB TWO"}));
 }
 
-TEST_F(PrinterPortTest, CommandOutputOffScreen) {
+TEST_F(PrinterPortTest, OutputKeptOffScreen) {
     DevicePrinterPort printer("|cat; echo request id is lp-1; echo trouble >&2");
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
@@ -78,7 +78,7 @@ TEST_F(PrinterPortTest, CommandOutputOffScreen) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
-TEST_F(PrinterPortTest, JobFailsWithItsCommand) {
+TEST_F(PrinterPortTest, JobFailsWithCommand) {
     struct Case {
         const char* setting;
         bool succeeds;
@@ -111,7 +111,7 @@ TEST_F(PrinterPortTest, FileDestinationNamed) {
     EXPECT_FALSE(missing.endJob());
 }
 
-TEST_F(PrinterPortTest, EachPageIsOneCommandRun) {
+TEST_F(PrinterPortTest, OneCommandRunPerPage) {
     // Every run of the command keeps what it received in a file of its own.
     const fs::path pages = dir_ / "pages";
     fs::create_directory(pages);
@@ -134,7 +134,7 @@ TEST_F(PrinterPortTest, EachPageIsOneCommandRun) {
                                           page.definition.resetPrinter}));
 }
 
-TEST_F(PrinterPortTest, StuckCommandIsStopped) {
+TEST_F(PrinterPortTest, StuckCommandStopped) {
     // A command that never reads its job: the job fails once the time limit
     // has passed, and the command is stopped with what it started.
     const fs::path pidFile = dir_ / "command.pid";
@@ -151,7 +151,7 @@ TEST_F(PrinterPortTest, StuckCommandIsStopped) {
     EXPECT_TRUE(state.empty() || state.find(") Z ") != std::string::npos) << state;
 }
 
-TEST_F(PrinterPortTest, PipeWithoutReaderFails) {
+TEST_F(PrinterPortTest, PipeNoReaderFails) {
     const fs::path fifo = dir_ / "printer.fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     DevicePrinterPort printer(fifo.string());
@@ -159,7 +159,7 @@ TEST_F(PrinterPortTest, PipeWithoutReaderFails) {
     EXPECT_FALSE(printer.endJob());
 }
 
-TEST_F(PrinterPortTest, StoppedCommandFailsJob) {
+TEST_F(PrinterPortTest, StoppedCommandFails) {
     DevicePrinterPort printer("|exit 3");
     const std::string page(64 * 1024, 'X');
     bool sent = true;

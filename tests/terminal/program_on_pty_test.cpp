@@ -21,7 +21,7 @@ PtySession::Options programOptions(const testing::TempDirectory& directory) {
         .environment = {{"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}, {"LC_ALL", "C.UTF-8"}}};
 }
 
-TEST(ProgramOnPty, EndsWhenItsTerminalCloses) {
+TEST(ProgramOnPty, EndsWhenTerminalCloses) {
     testing::TempDirectory directory;
     PtySession::Options options = programOptions(directory);
     options.ignoreHangUp = true; // as under nohup, so no signal ends it
@@ -33,7 +33,7 @@ TEST(ProgramOnPty, EndsWhenItsTerminalCloses) {
     EXPECT_TRUE(WIFEXITED(*status)) << "ended by a signal: " << *status;
 }
 
-TEST(ProgramOnPty, EndsWhenItsTerminalHangsUp) {
+TEST(ProgramOnPty, EndsWhenTerminalHangsUp) {
     testing::TempDirectory directory;
     PtySession session(programOptions(directory));
     ASSERT_TRUE(session.waitFor("Main Menu", 10s)) << session.output();
@@ -64,7 +64,7 @@ bool hasEscape(const std::string& output) {
     return output.find('\x1b') != std::string::npos;
 }
 
-TEST(ProgramOnPty, VersionAndHelpNoTerminal) {
+TEST(ProgramOnPty, VersionHelpNoTerminal) {
     const Finished version = runOnPty({"--version"}, "xterm");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, "Brevane 2.3\r\n");
@@ -75,7 +75,7 @@ TEST(ProgramOnPty, VersionAndHelpNoTerminal) {
         EXPECT_NE(help.output.find(part), std::string::npos) << part;
 }
 
-TEST(ProgramOnPty, UnusableTerminalsRefused) {
+TEST(ProgramOnPty, RefusesUnusableTerminal) {
     const struct {
         std::optional<std::string> term;
         const char* message;
@@ -95,7 +95,7 @@ TEST(ProgramOnPty, UnusableTerminalsRefused) {
 
 // Misuse goes to the error output with status 2; the answers to standard
 // output with status 0.
-TEST(CommandLine, StatusAndWhereTheTextGoes) {
+TEST(CommandLine, StatusAndWhereTextGoes) {
     const struct {
         const char* arguments;
         int status;

@@ -6,7 +6,7 @@
 namespace brevane {
 namespace {
 
-TEST(TerminalRescue, OtherSignalsWaitInHandler) {
+TEST(TerminalRescue, OthersWaitInHandler) {
     const int rescued[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGFPE, SIGBUS};
     saveShellState();
     armTerminalRescue("");

@@ -14,7 +14,7 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-TEST(SizeNotice, NamesBothSizesWithinTheWidth) {
+TEST(SizeNotice, NamesBothSizesInWidth) {
     const struct {
         int columns, lines, width;
         const char* expected;

@@ -16,7 +16,7 @@ struct CountCase {
     std::string left, right;
 };
 
-TEST(TextPositions, LeftRightForgiveAnyCount) {
+TEST(TextPositions, LeftRightAnyCount) {
     const CountCase cases[] = {
         {"ABCDE", 2, "AB", "DE"},
         {"ABCDE", 5, "ABCDE", "ABCDE"},
@@ -41,7 +41,7 @@ struct MidCase {
     std::string expected;
 };
 
-TEST(TextPositions, MidForgivesStartAndCount) {
+TEST(TextPositions, MidForgivesStartCount) {
     const MidCase cases[] = {
         {"ABCDE", 2, 3, "BCD"},
         {"ABCDE", 4, 9, "DE"}, // more than is left: the rest
@@ -66,7 +66,7 @@ TEST(TextPositions, MidForgivesStartAndCount) {
     }
 }
 
-TEST(TextPositions, MidWithoutCountTakesRest) {
+TEST(TextPositions, MidNoCountTakesRest) {
     EXPECT_EQ(mid("ABCDE", 3), "CDE");
     EXPECT_EQ(mid("ABCDE", 1), "ABCDE");
     EXPECT_EQ(mid("ABCDE", 5), "E");
@@ -108,7 +108,7 @@ TEST(TextPositions, InstrFromOneBasedStart) {
     EXPECT_EQ(instr("XYZ", "Z"), 3);
 }
 
-TEST(TextPositions, AtGivesNulOutsideTheText) {
+TEST(TextPositions, AtGivesNulOutside) {
     EXPECT_EQ(at("ABC", 1), 'A');
     EXPECT_EQ(at("ABC", 3), 'C');
     EXPECT_EQ(at("ABC", 4), '\0');
@@ -118,7 +118,7 @@ TEST(TextPositions, AtGivesNulOutsideTheText) {
     EXPECT_EQ(at("", 1), '\0');
 }
 
-TEST(TextPositions, TrimsUpperCaseAndRepeats) {
+TEST(TextPositions, TrimsUpperCaseRepeats) {
     EXPECT_EQ(trimRight("  A B  "), "  A B");
     EXPECT_EQ(trimLeft("  A B  "), "A B  ");
     EXPECT_EQ(trimRight("   "), "");

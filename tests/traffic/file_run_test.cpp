@@ -171,7 +171,7 @@ TEST(FileRun, ByDateTimeGroupAfterABadOne) {
     EXPECT_TRUE(run.reviewing());
 }
 
-TEST(FileRun, ShowsEachHeaderWarningAndGoesOn) {
+TEST(FileRun, ShowsEachHeaderWarningGoesOn) {
     TrafficRun run;
     run.run(ToFileRun + "TRAFFIC.TXT<Enter><Enter>ABCD036<Enter>Y");
     // NNNN, the file's last line without a line end, still ends the text.

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         FromCase{"FM", "", "", "", "", FromError}, FromCase{ManyWords, "", "", "", "X", FromError},
         FromCase{"ZZ NO FROM HERE", "", "", "", "", "[Unable to find FROM line; continuing...]"}));
 
-TEST(FromLine, KeepsOriginFieldsThatAreFilled) {
+TEST(FromLine, KeepsFilledOriginFields) {
     Marsgram m;
     m.placeOfOrigin = "FORT LEONARD WOOD MISSOURI";
     Warnings warnings;
@@ -265,7 +265,7 @@ Parsed parse(std::vector<std::string> lines, bool byNumber = true) {
     return p;
 }
 
-TEST(MessageHeader, ReadsARealHeaderUpToUnclas) {
+TEST(MessageHeader, RealHeaderUpToUnclas) {
     Parsed p = parse(Message);
     EXPECT_EQ(p.m.dateTimeGroup, "221430Z DEC 26");
     EXPECT_EQ(p.m.sender, "SGT JOHN DOE ");
@@ -415,7 +415,7 @@ TEST(MessageText, SplitsALongLineOnce) {
     EXPECT_EQ(r.m.line(6), std::string(139, 'E')); // the rest is not split again
 }
 
-TEST(MessageText, TooLongOrUnendedKeepsLines) {
+TEST(MessageText, LongOrUnendedKeepsLines) {
     std::vector<std::string> twelve;
     for (int i = 1; i <= 12; ++i)
         twelve.push_back("LINE " + std::to_string(i));

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"NotThere", Traffic, "DE WXYZ999", false, {}, ""},
         FindCase{"EmptyFile", "", "DE ", true, {}, ""}));
 
-TEST(TrafficStream, FindsMatchesAtAnyOffset) {
+TEST(TrafficStream, FindsMatchAtAnyOffset) {
     // Lines of every length from 0 to 40, a match after each, so matches
     // fall on every offset of the buffer and of the reads.
     std::string content;
