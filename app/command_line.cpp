@@ -31,7 +31,7 @@ and the print file MARSGRAM.LIS go to the directory the setup names.
 
 Environment:
   BREVANE_PRINTER  where printing goes: a file or device to append to, or
-                   "|command" to pipe each print job to (for example
+                   "|command" run once for each printed page (for example
                    "|lp -o raw"); unset, LPT1.PRN in the current directory
   ESCDELAY         milliseconds to wait after Esc for the rest of a key's
                    sequence (25 unless set)
