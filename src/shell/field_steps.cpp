@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "field_formats.h"
 #include "message/date_time_group.h"
 #include "message/message_info.h"
-#include "nmat_one_text.h"
+#include "record/field_formats.h"
+#include "record/nmat_one_text.h"
 #include "text/text_positions.h"
 #include "traffic/location_expansion.h"
 
@@ -84,11 +84,7 @@ void FieldSteps::applyLocation(const std::string& answer) {
         m_.placeOfOrigin = answer;
         m_.placeOfOrigin2.clear();
     }
-    if (m_.placeOfOrigin.size() > 18) {
-        PlaceLines lines = splitPlace(m_.placeOfOrigin);
-        m_.placeOfOrigin = lines.first;
-        m_.placeOfOrigin2 = lines.second;
-    }
+    splitPlaceOfOrigin(m_);
     redraw();
 }
 

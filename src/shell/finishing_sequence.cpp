@@ -1,6 +1,6 @@
 #include "finishing_sequence.h"
 
-#include "nmat_one_text.h"
+#include "record/nmat_one_text.h"
 
 namespace brevane {
 

@@ -1,6 +1,6 @@
 #include "keyboard_run.h"
 
-#include "nmat_one_text.h"
+#include "record/nmat_one_text.h"
 
 namespace brevane {
 

@@ -1,5 +1,6 @@
 #include "header_parser.h"
 
+#include "record/field_formats.h"
 #include "text/text_positions.h"
 
 namespace brevane {
@@ -7,7 +8,6 @@ namespace brevane {
 namespace {
 
 constexpr long OriginLimit = 36;
-constexpr long OriginLineLength = 18;
 
 long lastSpace(std::string_view s, long from) {
     for (long p = std::min<long>(from, static_cast<long>(s.size())); p >= 1; --p)
@@ -38,21 +38,6 @@ bool findSplit(std::string_view f, Marsgram& m, long& split) {
     split = initial > 0 && initial + 2 < words ? entry(initial + 2)
                                                : lastSpace(f, static_cast<long>(f.size()));
     return true;
-}
-
-// A place over 18 characters goes on two lines, broken at its last blank
-// within the first 18.
-void spreadPlace(Marsgram& m) {
-    std::string& place = m.placeOfOrigin;
-    if (static_cast<long>(place.size()) <= OriginLineLength) return;
-    const long q = lastSpace(place, OriginLineLength);
-    if (q > 1) {
-        m.placeOfOrigin2 = text::mid(place, q + 1);
-        place = text::left(place, q - 1);
-    } else {
-        m.placeOfOrigin2 = text::mid(place, OriginLineLength + 1);
-        place = text::left(place, OriginLineLength);
-    }
 }
 
 } // namespace
@@ -90,7 +75,7 @@ void parseFromLine(const HeaderLines& header, Marsgram& m, Warnings& warnings) {
         m.placeOfOrigin = text::left(m.placeOfOrigin, OriginLimit);
         warnings.push_back("Message Origin too long; truncating.  Suspect hits in copy");
     }
-    spreadPlace(m);
+    splitPlaceOfOrigin(m);
 }
 
 } // namespace brevane

@@ -10,11 +10,18 @@ using text::mid;
 using text::right;
 
 PlaceLines splitPlace(const std::string& place) {
-    if (place.size() <= 18) return {place, ""};
-    for (long position = 18; position >= 2; --position)
+    if (static_cast<long>(place.size()) <= PlaceLineLength) return {place, ""};
+    for (long position = PlaceLineLength; position >= 2; --position)
         if (at(place, position) == ' ')
             return {left(place, position - 1), mid(place, position + 1)};
-    return {left(place, 18), mid(place, 19)};
+    return {left(place, PlaceLineLength), mid(place, PlaceLineLength + 1)};
+}
+
+void splitPlaceOfOrigin(Marsgram& m) {
+    if (static_cast<long>(m.placeOfOrigin.size()) <= PlaceLineLength) return;
+    PlaceLines lines = splitPlace(m.placeOfOrigin);
+    m.placeOfOrigin = lines.first;
+    m.placeOfOrigin2 = lines.second;
 }
 
 std::string withStationPrefix(const std::string& answer) {

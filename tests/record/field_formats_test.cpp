@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/field_formats.h"
-#include "shell/nmat_one_text.h"
+#include "record/field_formats.h"
+#include "record/nmat_one_text.h"
 
 namespace brevane {
 namespace {
@@ -27,6 +27,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Split{" ABCDEFGHIJKLMNOPQRS", " ABCDEFGHIJKLMNOPQ", "RS"},
                       Split{"A BCDEFGHIJKLMNOPQRS", "A", "BCDEFGHIJKLMNOPQRS"},
                       Split{"CAMP FOSTER OKINAWA", "CAMP FOSTER", "OKINAWA"}, Split{"", "", ""}));
+
+// A place that fits keeps the second line it has: a received FROM line
+// with a known sender leaves the line that an earlier step set.
+TEST(PlaceOfOrigin, OnlyTooLongSetsLine2) {
+    Marsgram m;
+    m.placeOfOrigin = "FORT LEONARD WOOD MISSOURI";
+    splitPlaceOfOrigin(m);
+    EXPECT_EQ(m.placeOfOrigin, "FORT LEONARD WOOD");
+    EXPECT_EQ(m.placeOfOrigin2, "MISSOURI");
+    m.placeOfOrigin = "BOSTON";
+    splitPlaceOfOrigin(m);
+    EXPECT_EQ(m.placeOfOrigin, "BOSTON");
+    EXPECT_EQ(m.placeOfOrigin2, "MISSOURI");
+}
 
 struct Format {
     std::string answer, stored;

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "record/marsgram.h"
+#include "marsgram.h"
 
 namespace brevane {
 

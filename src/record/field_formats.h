@@ -1,17 +1,26 @@
 #pragma once
 #include <string>
 
+#include "marsgram.h"
+
 namespace brevane {
 
-// How typed field values are stored.
+// How field values are stored, whether typed or received.
 
-// A place longer than 18 characters is split at its rightmost blank within
-// positions 2 to 18, or after 18 characters when there is none.
+// The most characters of a place of origin on one line.
+inline constexpr long PlaceLineLength = 18;
+
+// A place longer than PlaceLineLength is split at its rightmost blank within
+// positions 2 to PlaceLineLength, or after PlaceLineLength characters when
+// there is none.
 struct PlaceLines {
     std::string first;
     std::string second;
 };
 PlaceLines splitPlace(const std::string& place);
+// Puts the tail of a place of origin too long for one line on its second
+// line; a place that fits leaves both lines as they are.
+void splitPlaceOfOrigin(Marsgram& marsgram);
 
 // "NNN0" in front when the 4th or 5th character is a blank (a call-sign
 // suffix followed by a place).
