@@ -104,7 +104,7 @@ bool createEmptyConfigurationFile(const std::filesystem::path& directory) {
 void applySetupDefaults(Configuration& config) {
     for (const Field& field : fieldsInFileOrder(&Configuration::timeZone)) {
         if (const auto* text = std::get_if<TextField>(&field))
-            if ((config.**text).empty()) config.** text = "<BLANK>";
+            if ((config.**text).empty()) config.** text = BlankText;
     }
     if (config.torMode == 0) config.torMode = 1;
     if (config.promptColor == 0) config.promptColor = 7;

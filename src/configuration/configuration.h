@@ -36,6 +36,8 @@ struct Configuration {
 };
 
 inline constexpr const char* ConfigurationFileName = "MARSGRAM.DAT";
+// What the setup puts in a text field that holds nothing yet.
+inline constexpr const char* BlankText = "<BLANK>";
 inline constexpr int ConfigurationFieldCount = 23;
 
 // Where field 9 goes when the file is loaded.

@@ -155,7 +155,7 @@ void SavedMarsgrams::showDirectory() {
         ui_.console.write("More saved MARSgrams follow: press any key, <ESC> to stop . . .");
         if (ui_.console.waitForKey() == keys::ascii(keys::Escape)) break;
     }
-    state_.windowLines[1] = "Saved MARSgrams in " + config_.savedPath;
+    state_.windowLines[1] = "Saved MARSgrams in " + std::string(savedPrefix(config_.savedPath));
     state_.windowLineCount = 1;
     ui_.messages.showAndWaitForReturn();
     ui_.windows.closeWindow();

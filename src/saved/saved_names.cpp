@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "configuration/configuration.h"
 #include "screen/field_input.h"
 #include "text/text_positions.h"
 
@@ -20,16 +21,21 @@ bool isSeparator(char c) {
 }
 } // namespace
 
+std::string_view savedPrefix(std::string_view savedPath) {
+    return savedPath == BlankText ? std::string_view() : savedPath;
+}
+
 std::string savedFileName(std::string_view savedPath, int number) {
-    return std::string(savedPath) + "MG" + threeDigits(std::to_string(number)) + ".TXT";
+    return std::string(savedPrefix(savedPath)) + "MG" + threeDigits(std::to_string(number)) +
+           ".TXT";
 }
 
 std::string printFileName(std::string_view savedPath) {
-    return std::string(savedPath) + PrintFileLeaf;
+    return std::string(savedPrefix(savedPath)) + PrintFileLeaf;
 }
 
 std::optional<std::string> recallFileName(std::string_view answer, std::string_view savedPath) {
-    const std::string path(savedPath);
+    const std::string path(savedPrefix(savedPath));
     const bool mgNumber = text::left(answer, 2) == "MG" && text::mid(answer, 3, 3).size() == 3 &&
                           isAllDigits(text::mid(answer, 3, 3));
     if (!answer.empty() && answer.size() <= 3 && isAllDigits(answer))
@@ -41,6 +47,7 @@ std::optional<std::string> recallFileName(std::string_view answer, std::string_v
 }
 
 SavedLocation savedLocation(std::string_view savedPath) {
+    savedPath = savedPrefix(savedPath);
     std::size_t cut = savedPath.size();
     while (cut > 0 && !isSeparator(savedPath[cut - 1]))
         --cut;

@@ -10,10 +10,17 @@ inline constexpr int HighestSavedNumber = 999;
 inline constexpr const char* PrintFileLeaf = "MARSGRAM.LIS";
 
 // savedPath is a plain prefix of every name: empty for the current
-// directory, or ending with the directory separator.
-// savedPath + "MG" + the number in three digits + ".TXT".
+// directory, or ending with the directory separator. Every function here
+// takes it as stored and forms the names with savedPrefix.
+
+// The prefix a stored savedPath stands for. A setup whose path step was
+// passed with Enter keeps "<BLANK>" there, which means the data
+// directory, like an empty path, and never a part of a file name.
+std::string_view savedPrefix(std::string_view savedPath);
+
+// The prefix + "MG" + the number in three digits + ".TXT".
 std::string savedFileName(std::string_view savedPath, int number);
-// savedPath + "MARSGRAM.LIS".
+// The prefix + "MARSGRAM.LIS".
 std::string printFileName(std::string_view savedPath);
 
 // The file an answer to the recall question names, or nothing when the

@@ -9,7 +9,6 @@
 namespace brevane {
 
 namespace {
-constexpr const char* Blank = "<BLANK>";
 constexpr const char* NoChange = "(<Enter> = No change)? ";
 
 using C = Configuration;
@@ -101,7 +100,7 @@ void MainSetup::ask(const SetupQuestion& question) {
     std::string answer = text::left(state_.inputLine, question.limit);
     if (!answer.empty())
         value = answer;
-    else if (question.mayBeEmptied && value == Blank)
+    else if (question.mayBeEmptied && value == BlankText)
         value.clear();
 }
 

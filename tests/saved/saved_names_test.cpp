@@ -12,6 +12,19 @@ TEST(SavedNames, ThreeDigitsAfterThePrefix) {
     EXPECT_EQ(printFileName("mars/"), "mars/MARSGRAM.LIS");
 }
 
+// A first setup passed with Enter leaves "<BLANK>" as the path: the
+// names then lie in the data directory, as with an empty path.
+TEST(SavedNames, BlankPathIsNoPrefix) {
+    EXPECT_EQ(savedFileName("<BLANK>", 1), "MG001.TXT");
+    EXPECT_EQ(printFileName("<BLANK>"), "MARSGRAM.LIS");
+    EXPECT_EQ(recallFileName("1", "<BLANK>").value_or("(refused)"), "MG001.TXT");
+    const SavedLocation where = savedLocation("<BLANK>");
+    EXPECT_EQ(where.directory, "");
+    EXPECT_EQ(where.namePrefix, "");
+    // Only the setup's own placeholder: a directory of that name is a path.
+    EXPECT_EQ(savedFileName("<BLANK>/", 1), "<BLANK>/MG001.TXT");
+}
+
 TEST(RecallFileName, ThreeFormsNameTheFile) {
     const struct {
         const char* answer;
