@@ -55,7 +55,7 @@ TextEditor::Outcome TextEditor::chooseFromMenu() {
     state_.windowLineCount = static_cast<int>(MenuItems.size());
     state_.menuChoice = ExitItem;
     ui_.menus.pickFromMenu();
-    if (escaped()) return Outcome::Exit;
+    if (escaped(state_)) return Outcome::Exit;
     m_.clearWordIndex();
     ui_.messages.clearArea();
     return runItem(state_.menuChoice);
@@ -81,7 +81,7 @@ bool TextEditor::askLine(const char* question) {
     ui_.messages.clearArea();
     state_.windowLines[1] = question;
     ui_.input.askNumericChoice();
-    return !escaped();
+    return !escaped(state_);
 }
 
 bool TextEditor::askWord(const char* question, const std::string& line, int column) {
@@ -89,7 +89,7 @@ bool TextEditor::askWord(const char* question, const std::string& line, int colu
     showWordPicker(line, column);
     state_.windowLines[1] = question;
     ui_.input.askNumericChoice();
-    return !escaped();
+    return !escaped(state_);
 }
 
 void TextEditor::showWordPicker(const std::string& line, int column) {
@@ -157,7 +157,7 @@ TextEditor::Outcome TextEditor::insertText() {
         ui_.console.moveCursor(InsertRow, InsertColumn);
         ui_.messages.saveCursor();
         ui_.input.readKeyLine();
-        if (escaped()) return Outcome::Exit;
+        if (escaped(state_)) return Outcome::Exit;
         if (state_.inputLine.size() <= static_cast<std::size_t>(TextLineLength)) break;
         ui_.messages.warn(InsertTooLong);
     }

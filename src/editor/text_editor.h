@@ -42,7 +42,6 @@ class TextEditor {
     void showWordPicker(const std::string& line, int column);
     Outcome notLegal();
     bool checkEditRange();
-    bool escaped() const { return state_.escapePressed == 1; }
 
     Ui& ui_;
     SharedState& state_;

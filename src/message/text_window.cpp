@@ -62,7 +62,7 @@ void TextWindow::enterText() {
     auto addLine = [&](bool endOfText) {
         appendLine(marsgram_, state_, ui_.messages);
         showTextWindow();
-        if (state_.inputValid != 1 || endOfText) return false;
+        if (!succeeded(state_) || endOfText) return false;
         ui_.console.moveCursor(state_.savedCursorRow, state_.savedCursorColumn);
         ui_.console.writeBlanks(LastTypingColumn - state_.savedCursorColumn + 1);
         ui_.console.moveCursor(state_.savedCursorRow, state_.savedCursorColumn);

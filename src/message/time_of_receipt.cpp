@@ -114,7 +114,7 @@ std::string TimeOfReceipt::computeTimeOfReceipt(int mode) {
 
     state_.windowLines[1] = TypedTimeQuestion;
     input_.askText(TypedTimeLimit);
-    if (state_.escapePressed == 1) {
+    if (escaped(state_)) {
         state_.inputValid = 0;
         return {};
     }
@@ -123,7 +123,7 @@ std::string TimeOfReceipt::computeTimeOfReceipt(int mode) {
     if (answer == "Z") return computeTimeOfReceipt(GmtMode);
     input_.askYesNo("");
     state_.inputValid = state_.yesNoAnswer;
-    return state_.inputValid == 1 ? answer : std::string();
+    return succeeded(state_) ? answer : std::string();
 }
 
 } // namespace brevane

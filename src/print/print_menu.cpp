@@ -48,14 +48,14 @@ int PrintMenu::choose(const std::string& title, std::initializer_list<const char
     setWindowLines(state_, items);
     state_.menuChoice = first;
     ui_.menus.pickFromMenu();
-    return escaped() ? 0 : state_.menuChoice;
+    return escaped(state_) ? 0 : state_.menuChoice;
 }
 
 bool PrintMenu::acknowledge(std::initializer_list<const char*> lines) {
     setWindowLines(state_, lines);
     ui_.messages.showAndWaitForReturn();
     ui_.windows.closeWindow();
-    return !escaped();
+    return !escaped(state_);
 }
 
 PrintMenu::Next PrintMenu::printMenuProper() {
@@ -71,7 +71,7 @@ PrintMenu::Next PrintMenu::printMenuProper() {
         case PlainPaperItem:
             // A printer that refused the job brings the menu back.
             if (printJob([&] { choice == FormItem ? singleOnForm() : singleOnPlainPaper(); }) ||
-                escaped())
+                escaped(state_))
                 return Next::Return;
             ui_.messages.clearArea();
             break;
@@ -104,7 +104,7 @@ PrintMenu::Next PrintMenu::specialOptions() {
         case SheetFeederPlainItem: {
             const Paper paper = choice == SheetFeederFormItem ? Paper::Form : Paper::Plain;
             lastPrintChoice_ = paper == Paper::Form ? FormItem : PlainPaperItem;
-            if (printJob([&] { printFileRun(paper); }) || escaped()) return Next::Return;
+            if (printJob([&] { printFileRun(paper); }) || escaped(state_)) return Next::Return;
             ui_.messages.clearArea();
             break;
         }
@@ -117,7 +117,7 @@ PrintMenu::Next PrintMenu::specialOptions() {
 PrintMenu::Next PrintMenu::changePrinterFile() {
     state_.windowLines[1] = "Enter new Printer Definition File name";
     ui_.input.askText(8);
-    if (escaped()) return Next::Return;
+    if (escaped(state_)) return Next::Return;
     definitionFile_.setPrinterFileName(state_.inputLine);
     return Next::Restart;
 }
@@ -245,7 +245,7 @@ void PrintMenu::printFileRun(Paper paper) {
     ui_.messages.clearArea();
     acknowledge({TextSideNext[0], TextSideNext[1]});
     ui_.messages.clearArea();
-    if (escaped()) return;
+    if (escaped(state_)) return;
     const Page textPage = paper == Paper::Form ? printFormTextSide : printPlainTextPage;
     if (!(file = openPrintFile()) || !printFilePass(*file, textPage, false, paper)) return;
     if (!printFileCopies(paper)) return;

@@ -40,7 +40,6 @@ class PrintMenu {
     // How a menu of the print menu ended.
     enum class Next { Return, Restart };
 
-    bool escaped() const { return state_.escapePressed == 1; }
     PageSources sources() const { return {m_, config_, definitionFile_.definition(), framing_}; }
     const PrinterDefinition& codes() const { return definitionFile_.definition(); }
 

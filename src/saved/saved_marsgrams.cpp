@@ -101,11 +101,11 @@ void SavedMarsgrams::recallMarsgram() {
     for (;;) {
         state_.windowLines[1] = RecallQuestion;
         ui_.input.askText(RecallAnswerLength);
-        if (leaveAfterQuestion || state_.escapePressed == 1) return;
+        if (leaveAfterQuestion || escaped(state_)) return;
         const std::string answer = text::upper(state_.inputLine);
         if (answer.empty()) {
             showDirectory();
-            leaveAfterQuestion = state_.escapePressed == 1;
+            leaveAfterQuestion = escaped(state_);
             continue;
         }
         const std::optional<std::string> named = recallFileName(answer, config_.savedPath);
@@ -133,7 +133,7 @@ void SavedMarsgrams::offerDeletion(const std::string& name) {
     setWindowLines(state_, {"Yes", "No"});
     state_.menuChoice = NoItem;
     ui_.menus.pickFromMenu();
-    if (state_.escapePressed == 1 || state_.menuChoice != YesItem) return;
+    if (escaped(state_) || state_.menuChoice != YesItem) return;
     state_.currentFileName = name;
     if (int result = files::deleteFile(onDisk(name))) reportFileError(result, state_, ui_.messages);
 }

@@ -83,7 +83,7 @@ void FieldInput::askText(int maximumLength, DoubleQuoteKey quote) {
         console_.moveCursor(inputRow, column + 1);
         console_.showCursor();
         readKeyLine(quote);
-        if (state_.escapePressed == 1) {
+        if (escaped(state_)) {
             windows_.closeWindow();
             return;
         }

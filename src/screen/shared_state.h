@@ -41,7 +41,9 @@ struct SharedState {
     int escapePressed = 0;
     // 1 when the last check or step succeeded, 0 (or 2) when it failed.
     int inputValid = 0;
-    // Stage and request code of the finishing sequence.
+    // A request or outcome one flow leaves for the next. Its values belong
+    // to the flow that reads them, which names them in an enum class of its
+    // own and gives the pair one function each to set and to read them.
     int runMode = 0;
     // 1 TEXT, 2 NMAT ONE, 3 from a file, 4 while the setup runs.
     int marsgramKind = 0;
@@ -70,6 +72,26 @@ struct SharedState {
     // Name of the file last opened, for the file error report.
     std::string currentFileName;
 };
+
+// The only readers of the two report flags.
+inline bool escaped(const SharedState& state) {
+    return state.escapePressed == 1;
+}
+// inputValid is 1 on success; 0, or 2 for a No answer, otherwise.
+inline bool succeeded(const SharedState& state) {
+    return state.inputValid == 1;
+}
+
+// runMode through the enum class of the flow that reads it.
+template <class Mode> Mode runModeAs(const SharedState& state) {
+    return static_cast<Mode>(state.runMode);
+}
+template <class Mode> void setRunMode(SharedState& state, Mode mode) {
+    state.runMode = static_cast<int>(mode);
+}
+inline void clearRunMode(SharedState& state) {
+    state.runMode = 0;
+}
 
 // Puts the lines of a menu, question or message into windowLines 1 to n
 // and sets windowLineCount to n (at most 7).

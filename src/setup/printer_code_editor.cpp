@@ -58,7 +58,7 @@ const PrinterItem& item(int n) {
 bool PrinterCodeEditor::editPrinterCodes() {
     state_.windowLines[1] = "What is the printer file to be created/modified?";
     ui_.input.askText(8);
-    if (state_.escapePressed == 1) {
+    if (escaped(state_)) {
         ui_.console.clearScreen();
         return false;
     }
@@ -136,7 +136,7 @@ void PrinterCodeEditor::showItems() {
 void PrinterCodeEditor::changeCode(int n) {
     state_.windowLines[1] = std::string("Enter new definition for") + item(n).label;
     ui_.input.askText(LongestCodeEntry, DoubleQuoteKey::Taken);
-    if (state_.escapePressed == 1) {
+    if (escaped(state_)) {
         state_.escapePressed = 0;
         return;
     }
@@ -152,7 +152,7 @@ void PrinterCodeEditor::changeCount(int n) {
     state_.windowLines[1] = item(n).label;
     state_.choiceLimit = LargestLineCount;
     ui_.input.askNumericChoice();
-    if (state_.escapePressed == 1) {
+    if (escaped(state_)) {
         state_.escapePressed = 0;
         return;
     }

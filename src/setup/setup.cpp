@@ -21,7 +21,7 @@ void Setup::runSetup() {
         state_.windowLineCount = 2;
         state_.menuChoice = MainSetupItem;
         ui_.menus.pickFromMenu();
-        if (state_.escapePressed == 1) {
+        if (escaped(state_)) {
             ui_.console.clearScreen();
             return;
         }

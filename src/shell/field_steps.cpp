@@ -19,7 +19,7 @@ constexpr int ManualTorMode = 3;
 bool FieldSteps::ask(const std::string& question, int maximumLength) {
     state_.windowLines[1] = question;
     ui_.input.askText(maximumLength);
-    return !escaped();
+    return !escaped(state_);
 }
 
 void FieldSteps::clearPromptArea() {
@@ -34,7 +34,7 @@ void FieldSteps::redraw() {
 bool FieldSteps::runSteps(std::initializer_list<Step> steps) {
     for (Step step : steps) {
         (this->*step)();
-        if (escaped()) return false;
+        if (escaped(state_)) return false;
     }
     return true;
 }
@@ -45,9 +45,9 @@ void FieldSteps::stepTor() {
         int mode = reviewing() ? ManualTorMode : config_.torMode;
         std::string tor = tor_.computeTimeOfReceipt(mode);
         // Esc leaves the time of receipt the record already holds.
-        if (escaped()) return;
+        if (escaped(state_)) return;
         m_.timeOfReceipt = tor;
-        if (state_.inputValid == 1) break;
+        if (succeeded(state_)) break;
     }
     clearPromptArea();
 }
@@ -58,7 +58,7 @@ void FieldSteps::stepDtg() {
         std::string answer = state_.inputLine;
         checkDateTimeGroup(answer, state_, ui_.messages);
         m_.dateTimeGroup = answer;
-        bool rejected = state_.inputValid != 1;
+        bool rejected = !succeeded(state_);
         state_.inputValid = 1;
         if (!(reviewing() && rejected)) break;
     }

@@ -55,7 +55,6 @@ class FieldSteps {
     void expandLocationItem();
 
   private:
-    bool escaped() const { return state_.escapePressed != 0; }
     bool reviewing() const { return state_.runMode == run_mode::Reviewing; }
     // Asks the question in its window; false on Esc.
     bool ask(const std::string& question, int maximumLength);

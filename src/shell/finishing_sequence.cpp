@@ -5,7 +5,7 @@
 namespace brevane {
 
 bool FinishingSequence::textNeedsEditor() const {
-    return state_.inputValid == 0 || replacementPending();
+    return !succeeded(state_) || replacementPending();
 }
 
 bool FinishingSequence::replacementPending() const {
@@ -25,9 +25,9 @@ bool FinishingSequence::editText() {
         editor_.runEditor();
         // Esc in the editor or at the summary: back to the main menu, the
         // record as it stands.
-        if (state_.escapePressed == 1) return false;
+        if (escaped(state_)) return false;
         numberedTexts_.expandNumberedTexts();
-        if (state_.escapePressed == 1) return false;
+        if (escaped(state_)) return false;
     } while (textNeedsEditor());
     return true;
 }
@@ -47,11 +47,11 @@ void FinishingSequence::run() {
 bool FinishingSequence::printAndKeep() {
     for (;;) {
         printMenu_.printMenu();
-        if (state_.escapePressed == 1) return false;
+        if (escaped(state_)) return false;
         if (state_.runMode != run_mode::SaveToFile && state_.runMode != run_mode::AppendToPrintFile)
             return true;
         saved_.run();
-        if (state_.inputValid == 1) return true;
+        if (succeeded(state_)) return true;
         // The save or append failed and the operator has been told: the
         // print menu comes back with the MARSgram still in memory, so it
         // can be printed or kept another way. The run mode a failed save

@@ -39,8 +39,8 @@ void KeyboardRun::stepText() {
         ui_.messages.showInformation();
         m_.clearText();
         textWindow_.enterText();
-        if (state_.escapePressed != 0) return;
-        if (state_.inputValid == 1) break;
+        if (escaped(state_)) return;
+        if (succeeded(state_)) break;
         state_.inputValid = 1;
     }
     reviewLoop_.run();

@@ -24,7 +24,7 @@ void MainMenu::loop() {
                        {"Run TEXT MARSgrams from KEYBOARD", "Run NMAT ONE MARSgrams from KEYBOARD",
                         "Run MARSgrams from a FILE", "Enter SETUP", "Exit"});
         ui_.menus.pickFromMenu();
-        if (state_.escapePressed == 1) continue;
+        if (escaped(state_)) continue;
         state_.marsgramKind = state_.menuChoice;
         switch (state_.menuChoice) {
         case marsgram_kind::Text:
@@ -51,7 +51,7 @@ void MainMenu::fileSubmenu() {
     setWindowLines(state_, {"Recall saved MARSgram", "Load MARSgram from saved traffic run",
                             "Special PRINT Menu"});
     ui_.menus.pickFromMenu();
-    if (state_.escapePressed == 1) return;
+    if (escaped(state_)) return;
     fileMenuChoice_ = state_.menuChoice;
     if (fileMenuChoice_ == RecallItem) recallSaved();
     if (fileMenuChoice_ == TrafficRunItem) loadFromTraffic();
@@ -72,7 +72,7 @@ void MainMenu::fileSubmenu() {
 void MainMenu::recallSaved() {
     state_.runMode = run_mode::Recall;
     saved_.run();
-    if (state_.inputValid == 0 || state_.escapePressed == 1) return;
+    if (!succeeded(state_) || escaped(state_)) return;
     reviewLoop_.run();
 }
 
@@ -81,9 +81,9 @@ void MainMenu::recallSaved() {
 void MainMenu::loadFromTraffic() {
     traffic_.marsgram.timeOfReceipt.clear();
     traffic_.fileRun.run();
-    if (state_.inputValid != 1 || state_.escapePressed == 1) return;
+    if (!succeeded(state_) || escaped(state_)) return;
     std::string tor = traffic_.timeOfReceipt.computeTimeOfReceipt(traffic_.config.torMode);
-    if (state_.inputValid != 1) return;
+    if (!succeeded(state_)) return;
     traffic_.marsgram.timeOfReceipt = tor;
     state_.runMode = run_mode::Reviewing;
     reviewLoop_.run();

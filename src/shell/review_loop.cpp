@@ -15,13 +15,13 @@ void ReviewLoop::run() {
         state_.windowLines[1] = "Enter number of item to change, 0 or <CR> if all correct.";
         ui_.messages.clearArea();
         ui_.input.askNumericChoice();
-        if (state_.escapePressed != 0) return;
+        if (escaped(state_)) return;
         if (state_.choiceNumber == 0) {
             finishing_.run();
             return;
         }
         steps_.runItem(state_.choiceNumber);
-        if (state_.escapePressed != 0) return;
+        if (escaped(state_)) return;
     }
 }
 

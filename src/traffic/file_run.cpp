@@ -43,7 +43,7 @@ void FileRun::findMessage() {
 bool FileRun::serveRequests() {
     for (;;) {
         const int choice = searchMenu();
-        if (state_.escapePressed) return false;
+        if (escaped(state_)) return false;
         if (choice == search_choice::NewFile) {
             file_.close();
             return askFileName();
@@ -67,7 +67,7 @@ bool FileRun::askFileName() {
     do {
         state_.windowLines[1] = "Enter the name of the MARSgram disk file";
         ui_.input.askText(FileNameLength);
-        if (state_.escapePressed) return false;
+        if (escaped(state_)) return false;
         trafficFileName_ = state_.inputLine;
     } while (trafficFileName_.empty());
     return true;
@@ -94,7 +94,7 @@ int FileRun::searchMenu() {
     state_.menuChoice =
         lastSearchChoice_ == search_choice::None ? search_choice::MessageNumber : lastSearchChoice_;
     ui_.menus.pickFromMenu();
-    if (state_.escapePressed) return search_choice::None;
+    if (escaped(state_)) return search_choice::None;
     lastSearchChoice_ = state_.menuChoice;
     return lastSearchChoice_;
 }
@@ -103,7 +103,7 @@ int FileRun::searchMenu() {
 bool FileRun::ask(const std::string& question, const std::string& last, int maximumLength) {
     state_.windowLines[1] = last.empty() ? question : question + " (<CR> for " + last + ")";
     ui_.input.askText(maximumLength);
-    return !state_.escapePressed;
+    return !escaped(state_);
 }
 
 // A short number is completed with the prefix of the station's numbers,
@@ -128,7 +128,7 @@ bool FileRun::askDtg(Request& request, bool& good) {
     if (!ask("Enter Date-Time Group", lastSearchDtg_, DtgLength)) return false;
     std::string dtg = state_.inputLine.empty() ? lastSearchDtg_ : text::upper(state_.inputLine);
     checkDateTimeGroup(dtg, state_, ui_.messages);
-    good = state_.inputValid == 1;
+    good = succeeded(state_);
     if (!good) return true;
     lastSearchDtg_ = dtg;
     lastMessageNumber_.clear();
@@ -189,7 +189,7 @@ bool FileRun::confirm(const Request& request, const std::string& line, Search& r
     }
     showMessageInfo(m_, state_, ui_);
     ui_.input.askYesNo("Is this the correct MARSgram?");
-    if (state_.escapePressed) {
+    if (escaped(state_)) {
         result = Search::Escaped;
         return true;
     }
