@@ -241,6 +241,13 @@ int appendLines(const fs::path& file, const std::vector<std::string>& lines) {
     return result;
 }
 
+int makeDirectory(const fs::path& directory) {
+    // "MARS/" names the directory MARS, whose parent is the current one.
+    const fs::path named = directory.has_filename() ? directory : directory.parent_path();
+    if (::mkdir(named.c_str(), 0777) != 0) return lastError(named);
+    return syncDirectory(named.parent_path());
+}
+
 bool fileExists(const fs::path& file) {
     std::error_code error;
     return fs::exists(fs::symlink_status(file, error));

@@ -50,6 +50,11 @@ int writeNewFile(const std::filesystem::path& file, const std::vector<std::strin
 // number.
 int appendLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
+// Makes a directory whose parent exists (one level, never a chain), with
+// the mode the user's umask leaves, and syncs its parent so that it lasts.
+// Returns 0 or the error number.
+int makeDirectory(const std::filesystem::path& directory);
+
 // True when anything (a file, a directory, a link) holds that name.
 bool fileExists(const std::filesystem::path& file);
 

@@ -42,8 +42,18 @@ std::filesystem::path SavedMarsgrams::onDisk(const std::string& name) const {
     return files::resolveName(dataDirectory_, name);
 }
 
+// One level only, so a mistyped path makes no chain of directories; when
+// it cannot be made, the write that follows reports why.
+void SavedMarsgrams::makeMissingDirectory() const {
+    const std::string directory = savedLocation(config_.savedPath).directory;
+    if (directory.empty()) return;
+    const std::filesystem::path where = dataDirectory_ / directory;
+    if (!files::fileExists(where)) files::makeDirectory(where);
+}
+
 void SavedMarsgrams::saveMarsgram() {
     state_.inputValid = 1;
+    makeMissingDirectory();
     for (;;) {
         ++saveCounter_;
         if (saveCounter_ > HighestSavedNumber) {
@@ -60,6 +70,8 @@ void SavedMarsgrams::saveMarsgram() {
         // refuses it then, and the next number is tried.
         const int result = files::writeNewFile(file, {savedRecordLine(m_)});
         if (result == files::FileExists) continue;
+        // A number that was not written is tried again by the next save.
+        if (result != files::NoError) --saveCounter_;
         tellHowItWent(result, "MARSgram saved as " + name);
         return;
     }
@@ -69,6 +81,7 @@ void SavedMarsgrams::appendToPrintFile() {
     state_.inputValid = 1;
     const std::string name = printFileName(config_.savedPath);
     state_.currentFileName = name;
+    makeMissingDirectory();
     const int result = files::appendLines(onDisk(name), {savedRecordLine(m_)});
     tellHowItWent(result, "MARSgram appended to " + name);
 }

@@ -39,6 +39,9 @@ class SavedMarsgrams {
 
   private:
     std::filesystem::path onDisk(const std::string& name) const;
+    // Makes the directory of the saved MARSgrams when the setup named one
+    // that is not there yet.
+    void makeMissingDirectory() const;
     // After a write: the file error report, or the message of what was
     // done (runMode 0 then).
     void tellHowItWent(int result, const std::string& done);

@@ -179,17 +179,18 @@ TEST(PrintMenu, ALaterJobTriesAgain) {
 }
 
 TEST(PrintMenu, FailedSaveBringsMenuBack) {
-    // The saved-MARSgram directory of the configuration is not there.
+    // The saved-MARSgram directory of the configuration is not there, nor
+    // its parent, so the save cannot make it.
     std::string configuration = standardConfigurationLine();
     const std::string path = "\"PST\",1,\"\",";
     ASSERT_NE(configuration.find(path), std::string::npos);
-    configuration.replace(configuration.find(path), path.size(), "\"PST\",1,\"NOWHERE/\",");
+    configuration.replace(configuration.find(path), path.size(), "\"PST\",1,\"NOWHERE/DEEPER/\",");
     ProgramRun run(configuration);
     run.run(toPrintMenu("SGT KEPT") + "<Down><Down><Enter>" // Save MARSgram to file
             + "<Up><Enter>"                                 // then plain paper after all
             + "<Enter><Enter>");                            // ready, no file copy
-    EXPECT_TRUE(
-        shownToOperator(run.platform(), "Path to NOWHERE/MG001.TXTnot found.  Check path name."));
+    EXPECT_TRUE(shownToOperator(run.platform(),
+                                "Path to NOWHERE/DEEPER/MG001.TXTnot found.  Check path name."));
     EXPECT_NE(run.platform().printed().find("SGT KEPT"), std::string::npos);
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
 }

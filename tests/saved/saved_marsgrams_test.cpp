@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "saved/saved_names.h"
 #include "saved/saved_record.h"
 #include "saved_fixture.h"
@@ -48,16 +50,40 @@ TEST(SaveMarsgram, OtherLetterCaseIsTaken) {
     EXPECT_TRUE(shownToOperator(f.headless, "MARSgram saved as MARS\\MG002.TXT"));
 }
 
-TEST(SaveMarsgram, FailureShownNoFileLeft) {
-    SavedFixture f("NOWHERE/");
+// The directory the setup named is made when it is missing, with the
+// mode the user's umask leaves, as any new directory of theirs.
+TEST(SaveMarsgram, MakesMissingDirectory) {
+    for (const char* savedPath : {"NEW/", "NEW\\"}) {
+        SCOPED_TRACE(savedPath);
+        SavedFixture f(savedPath);
+        const mode_t umask = ::umask(027);
+        f.state.runMode = run_mode::SaveToFile;
+        f.saved.run();
+        ::umask(umask);
+        EXPECT_EQ(f.directory.read("NEW/MG001.TXT"), recordOf(f.marsgram));
+        EXPECT_EQ(fs::status(f.directory.path() / "NEW").permissions(),
+                  fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+        EXPECT_EQ(f.state.runMode, run_mode::None);
+    }
+}
+
+// Only one level is made: a path two directories short is reported, and
+// the number it could not write is the next save's.
+TEST(SaveMarsgram, FailureKeepsItsNumber) {
+    SavedFixture f("NOWHERE/DEEPER/");
     f.state.runMode = run_mode::SaveToFile;
     f.saved.run();
-    EXPECT_TRUE(
-        shownToOperator(f.headless, "Path to NOWHERE/MG001.TXTnot found.  Check path name."));
+    EXPECT_TRUE(shownToOperator(f.headless,
+                                "Path to NOWHERE/DEEPER/MG001.TXTnot found.  Check path name."));
     EXPECT_EQ(f.state.inputValid, 0);
     EXPECT_EQ(f.state.runMode, run_mode::SaveToFile);
     EXPECT_FALSE(f.exists("NOWHERE"));
     EXPECT_EQ(f.marsgram.line(1), "HELLO MOM, ALL IS WELL");
+
+    fs::create_directory(f.directory.path() / "NOWHERE");
+    f.saved.saveMarsgram();
+    EXPECT_EQ(f.directory.read("NOWHERE/DEEPER/MG001.TXT"), recordOf(f.marsgram));
+    EXPECT_EQ(f.saved.saveCounter(), 1);
 }
 
 TEST(SaveMarsgram, RefusedWhenAllTaken) {
@@ -73,8 +99,7 @@ TEST(SaveMarsgram, RefusedWhenAllTaken) {
 }
 
 TEST(AppendToPrintFile, OneLineEachInOrder) {
-    SavedFixture f("MARS/");
-    fs::create_directory(f.directory.path() / "MARS");
+    SavedFixture f("MARS/"); // made by the first append
     std::string expected;
     for (const char* sender : {"FIRST", "SECOND", "THIRD"}) {
         f.marsgram.sender = sender;
