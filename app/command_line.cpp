@@ -34,7 +34,7 @@ Environment:
                    "|command" run once for each printed page (for example
                    "|lp -o raw"); unset, LPT1.PRN in the current directory
   ESCDELAY         milliseconds to wait after Esc for the rest of a key's
-                   sequence (25 unless set)
+                   sequence (100 unless set)
   NO_COLOR         set and not empty: no colours on the screen
 
 Keys:

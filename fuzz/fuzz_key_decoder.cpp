@@ -1,7 +1,7 @@
-// Any bytes a terminal may send, fed to the key decoder in two reads with
-// the escape delay passing now and then: it must never read out of range,
-// and every key it gives must be a key the program can be handed.
-#include <algorithm>
+// Any bytes a terminal may send, fed to the key decoder in reads at times
+// the input picks: it must never read out of range, every key it gives must be
+// a key the program can be handed, and once every wait has passed nothing
+// may be left waiting.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,15 +11,26 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    // The first byte picks the locale and where the reads are cut.
+    // The first byte picks the locale and the escape delay.
     const bool utf8 = (data[0] & 1) != 0;
-    const std::size_t cut = size > 1 ? data[0] % size : 0;
-    std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    brevane::KeyDecoder decoder(utf8);
-    decoder.feed(bytes.substr(0, std::min(cut, bytes.size())));
-    if ((data[0] & 2) != 0) decoder.expire();
-    decoder.feed(bytes.substr(std::min(cut, bytes.size())));
-    decoder.expire();
+    const std::chrono::milliseconds delay(data[0] >> 1);
+    std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
+    brevane::KeyDecoder decoder(utf8, delay);
+    // Then reads: a byte of time since the last read (in ms), a byte of
+    // length, and that many bytes; the waits that pass between are let go.
+    brevane::KeyDecoder::Time now{};
+    while (input.size() >= 2) {
+        now += std::chrono::milliseconds(static_cast<std::uint8_t>(input[0]) * 4);
+        const std::size_t length = static_cast<std::uint8_t>(input[1]);
+        input.remove_prefix(2);
+        const std::string_view bytes = input.substr(0, length);
+        input.remove_prefix(bytes.size());
+        while (decoder.deadline() && *decoder.deadline() <= now)
+            decoder.expire(*decoder.deadline());
+        decoder.feed(bytes, now);
+    }
+    for (int i = 0; i < 3 && decoder.deadline(); ++i)
+        decoder.expire(*decoder.deadline());
     while (auto key = decoder.next()) {
         const bool extended = key->code == 0 && key->scan > 0 && key->scan < 256;
         const bool character = key->code > 0 && key->code < 256 && key->scan == 0;

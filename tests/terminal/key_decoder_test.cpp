@@ -22,15 +22,35 @@ std::vector<Key> drain(KeyDecoder& decoder) {
     return keys;
 }
 
-// The bytes of one read after another, each followed by the escape delay
-// passing, as the terminal reader does when no more input comes.
-std::vector<Key> decodeReads(const std::vector<std::string>& reads, bool utf8 = true) {
-    KeyDecoder decoder(utf8);
-    for (const std::string& bytes : reads) {
-        decoder.feed(bytes);
-        if (decoder.waiting()) decoder.expire();
+using namespace std::chrono_literals;
+using Time = KeyDecoder::Time;
+
+// A read of the terminal's bytes, and when it came.
+struct Read {
+    Time at;
+    std::string bytes;
+};
+
+// The reads in their order, with the decoder let go of what it holds at
+// each deadline that passes before the next read, as the terminal reader
+// does when no input comes.
+std::vector<Key> decodeTimed(const std::vector<Read>& reads, KeyDecoder decoder = KeyDecoder()) {
+    for (const Read& read : reads) {
+        while (decoder.deadline() && *decoder.deadline() <= read.at)
+            decoder.expire(*decoder.deadline());
+        decoder.feed(read.bytes, read.at);
     }
+    while (decoder.deadline())
+        decoder.expire(*decoder.deadline());
     return drain(decoder);
+}
+
+// Reads a second apart, far longer than any wait for the rest of a key.
+std::vector<Key> decodeReads(const std::vector<std::string>& reads, bool utf8 = true) {
+    std::vector<Read> timed;
+    for (const std::string& bytes : reads)
+        timed.push_back({Time(1000 * static_cast<long>(timed.size())), bytes});
+    return decodeTimed(timed, KeyDecoder(utf8));
 }
 
 std::string describe(const std::vector<Key>& keys) {
@@ -87,10 +107,11 @@ TEST(KeyDecoder, CommonTerminalSequences) {
 
 TEST(KeyDecoder, LoneEscWaitsForTheDelay) {
     KeyDecoder decoder;
-    decoder.feed("\x1b");
-    EXPECT_TRUE(decoder.waiting());
+    decoder.feed("\x1b", 0ms);
+    EXPECT_EQ(decoder.deadline(), Time(100)) << "100 ms unless ESCDELAY says otherwise";
+    EXPECT_FALSE(decoder.expire(99ms));
     EXPECT_FALSE(decoder.next()) << "the Esc may still begin a sequence";
-    decoder.expire();
+    EXPECT_TRUE(decoder.expire(100ms));
     EXPECT_EQ(decoder.next(), Esc);
     EXPECT_FALSE(decoder.waiting());
     // An unfinished sequence that times out is dropped, and so is Alt-[.
@@ -102,10 +123,60 @@ TEST(KeyDecoder, SequencesSplitAcrossReads) {
     const std::vector<Key> expected = {Up, ascii('1'), F2, extended(134), ascii(201)};
     for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
         KeyDecoder decoder;
-        decoder.feed(bytes.substr(0, cut));
-        decoder.feed(bytes.substr(cut));
+        decoder.feed(bytes.substr(0, cut), 0ms);
+        decoder.feed(bytes.substr(cut), 0ms);
         EXPECT_EQ(describe(drain(decoder)), describe(expected)) << "cut at " << cut;
     }
+}
+
+// Over ssh or a serial line the rest of a key may come a while after its
+// Esc. Within the escape delay it is still the key; after it, the Esc has
+// acted and its late rest is dropped, but what the operator types is not.
+TEST(KeyDecoder, SlowLinkSplitsLateTails) {
+    const struct {
+        const char* what;
+        std::chrono::milliseconds delay;
+        std::vector<Read> reads;
+        std::vector<Key> keys;
+    } cases[] = {
+        {"Down split by 60 ms", DefaultEscapeDelay, {{0ms, "\x1b"}, {60ms, "OB"}}, {Down}},
+        {"the same split with ESCDELAY=25: an Esc, its tail dropped",
+         25ms,
+         {{0ms, "\x1b"}, {60ms, "OB"}},
+         {Esc}},
+        {"late tail after a lone Esc", DefaultEscapeDelay, {{0ms, "\x1b"}, {400ms, "[A"}}, {Esc}},
+        {"late tail split once more",
+         DefaultEscapeDelay,
+         {{0ms, "\x1b"}, {150ms, "[2"}, {170ms, "4~"}},
+         {Esc}},
+        {"late tail of an unfinished sequence",
+         DefaultEscapeDelay,
+         {{0ms, "\x1b[1"}, {300ms, "1~"}},
+         {}},
+        {"an O typed a second after Esc",
+         DefaultEscapeDelay,
+         {{0ms, "\x1b"}, {1100ms, "OB"}},
+         {Esc, ascii('O'), ascii('B')}},
+        {"O and B typed one by one soon after Esc",
+         DefaultEscapeDelay,
+         {{0ms, "\x1b"}, {200ms, "O"}, {300ms, "B"}},
+         {Esc, ascii('O'), ascii('B')}},
+        {"a [ typed alone soon after Esc",
+         DefaultEscapeDelay,
+         {{0ms, "\x1b"}, {200ms, "["}},
+         {Esc, ascii('[')}},
+        {"no known key: typed",
+         DefaultEscapeDelay,
+         {{0ms, "\x1b"}, {150ms, "[Q"}},
+         {Esc, ascii('['), ascii('Q')}},
+        {"a whole key after a lone Esc",
+         DefaultEscapeDelay,
+         {{0ms, "\x1b"}, {150ms, "\x1b[A"}},
+         {Esc, Up}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(describe(decodeTimed(c.reads, KeyDecoder(true, c.delay))), describe(c.keys))
+            << c.what;
 }
 
 TEST(KeyDecoder, Latin1OutsideUtf8) {
@@ -117,10 +188,10 @@ TEST(KeyDecoder, EscapeDelaySetting) {
     const struct {
         const char* setting;
         int delay;
-    } cases[] = {{nullptr, 25}, {"", 25},  {"100", 100}, {"0", 0},
-                 {"-5", 25},    {"x", 25}, {"20ms", 25}, {"999999999", 10000}};
+    } cases[] = {{nullptr, 100}, {"", 100},  {"25", 25},    {"0", 0},
+                 {"-5", 100},    {"x", 100}, {"20ms", 100}, {"999999999", 10000}};
     for (const auto& c : cases)
-        EXPECT_EQ(escapeDelayFrom(c.setting), c.delay) << (c.setting ? c.setting : "unset");
+        EXPECT_EQ(escapeDelayFrom(c.setting).count(), c.delay) << (c.setting ? c.setting : "unset");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <thread>
 
 #include "pty_session.h"
 #include "support/program_run.h"
@@ -39,6 +40,26 @@ TEST(ProgramOnPty, EndsWhenTerminalHangsUp) {
     ASSERT_TRUE(session.waitFor("Main Menu", 10s)) << session.output();
     session.closeTerminal();
     ASSERT_TRUE(session.waitForExit(5s)) << "the program went on running with no terminal";
+}
+
+// Over a slow link the rest of an arrow comes 60 ms after its Esc: it is
+// still the arrow, not an Esc and two letters.
+TEST(ProgramOnPty, SplitArrowMovesBar) {
+    testing::TempDirectory directory;
+    PtySession::Options options = programOptions(directory);
+    options.environment.emplace_back("ESCDELAY", std::nullopt);
+    PtySession session(options);
+    ASSERT_TRUE(session.waitFor("Exit", 10s)) << session.output();
+    session.waitForQuiet(200ms, 5s);
+    for (int i = 0; i < 2; ++i) {
+        session.send("\x1b");
+        std::this_thread::sleep_for(60ms);
+        session.send("OB");
+        session.waitForQuiet(150ms, 5s);
+    }
+    const std::size_t before = session.output().size();
+    session.send("\r"); // the third item: Run MARSgrams from a FILE
+    EXPECT_TRUE(session.waitFor("Recall saved", 5s, before)) << session.output().substr(before);
 }
 
 struct Finished {

@@ -11,101 +11,23 @@ namespace brevane {
 
 namespace {
 
-constexpr char Esc = '\x1b';
-// A sequence longer than this is no key of any terminal; it is still read
-// to its end, so its bytes are not typed, and then dropped.
-constexpr std::size_t LongestSequence = 16;
-constexpr int DefaultEscapeDelayMs = 25;
-constexpr int LongestEscapeDelayMs = 10000;
+using namespace std::chrono_literals;
 
-struct Sequence {
-    std::string_view bytes;
-    Key key;
-};
+constexpr char Esc = '\x1b';
+constexpr std::chrono::milliseconds LongestEscapeDelay = 10000ms;
+
+// The rest of a sequence that comes after its Esc was given out alone is
+// only taken for such a late tail when it begins within this span after
+// the Esc's wait ran out, and its bytes follow one another as closely as a
+// terminal sends them, far closer than keys are typed. So an "O" or a "["
+// that the operator types after an Esc is never lost: it is typed, at
+// most a moment later.
+constexpr std::chrono::milliseconds LateTailWindow = 500ms;
+constexpr std::chrono::milliseconds TailByteGap = 30ms;
 
 constexpr Key scan(int code) {
     return keys::extended(code);
 }
-
-// What the terminals send for the keys the program knows, Esc left off.
-// CSI forms ("[") are the normal cursor mode and the editing keys; SS3
-// forms ("O") the application cursor and keypad modes, where the keypad
-// gives its digits and signs whatever the terminfo entry calls them (a
-// vt100 entry names keypad 1 "upper left"). The keypad's 5 without Num
-// Lock has no DOS key but its digit.
-constexpr auto knownSequences = std::to_array<Sequence>({
-    {"[A", scan(keys::ScanUp)},
-    {"OA", scan(keys::ScanUp)},
-    {"[B", scan(keys::ScanDown)},
-    {"OB", scan(keys::ScanDown)},
-    {"[C", scan(keys::ScanRight)},
-    {"OC", scan(keys::ScanRight)},
-    {"[D", scan(keys::ScanLeft)},
-    {"OD", scan(keys::ScanLeft)},
-    {"[H", scan(71)},
-    {"OH", scan(71)},
-    {"[1~", scan(71)},
-    {"[7~", scan(71)},
-    {"[F", scan(79)},
-    {"OF", scan(79)},
-    {"[4~", scan(79)},
-    {"[8~", scan(79)},
-    {"[2~", scan(82)},
-    {"[3~", scan(83)},
-    {"[5~", scan(73)},
-    {"[6~", scan(81)},
-    {"[Z", scan(15)},
-    {"OP", scan(keys::ScanF1)},
-    {"OQ", scan(keys::ScanF2)},
-    {"OR", scan(61)},
-    {"OS", scan(62)},
-    {"[11~", scan(keys::ScanF1)},
-    {"[12~", scan(keys::ScanF2)},
-    {"[13~", scan(61)},
-    {"[14~", scan(62)},
-    {"[15~", scan(63)},
-    {"[17~", scan(64)},
-    {"[18~", scan(65)},
-    {"[19~", scan(66)},
-    {"[20~", scan(67)},
-    {"[21~", scan(68)},
-    {"[23~", scan(133)},
-    {"[24~", scan(134)},
-    {"[[A", scan(keys::ScanF1)},
-    {"[[B", scan(keys::ScanF2)},
-    {"[[C", scan(61)},
-    {"[[D", scan(62)},
-    {"[[E", scan(63)},
-    {"[E", keys::ascii('5')},
-    {"[G", keys::ascii('5')},
-    {"OE", keys::ascii('5')},
-    {"Op", keys::ascii('0')},
-    {"Oq", keys::ascii('1')},
-    {"Or", keys::ascii('2')},
-    {"Os", keys::ascii('3')},
-    {"Ot", keys::ascii('4')},
-    {"Ou", keys::ascii('5')},
-    {"Ov", keys::ascii('6')},
-    {"Ow", keys::ascii('7')},
-    {"Ox", keys::ascii('8')},
-    {"Oy", keys::ascii('9')},
-    {"Ok", keys::ascii('+')},
-    {"Om", keys::ascii('-')},
-    {"Oj", keys::ascii('*')},
-    {"Oo", keys::ascii('/')},
-    {"On", keys::ascii('.')},
-    {"Ol", keys::ascii(',')},
-    {"OX", keys::ascii('=')},
-    {"OM", keys::ascii(keys::Enter)},
-});
-
-constexpr bool eachSequenceOnce() {
-    for (std::size_t i = 0; i < knownSequences.size(); ++i)
-        for (std::size_t j = i + 1; j < knownSequences.size(); ++j)
-            if (knownSequences[i].bytes == knownSequences[j].bytes) return false;
-    return true;
-}
-static_assert(eachSequenceOnce(), "a sequence can mean only one key");
 
 // The PC's scan codes of Alt with a letter (by its place in the alphabet)
 // and with a digit 1-9, 0.
@@ -124,26 +46,55 @@ std::optional<Key> altKey(std::uint8_t byte) {
     return std::nullopt;
 }
 
-bool isParameterByte(std::uint8_t byte) {
-    return byte >= 0x20 && byte <= 0x3F;
-}
-
-bool isFinalByte(std::uint8_t byte) {
-    return byte >= 0x40 && byte <= 0x7E;
-}
-
 } // namespace
 
-void KeyDecoder::feed(std::string_view bytes) {
+KeyDecoder::KeyDecoder(bool utf8, std::chrono::milliseconds escapeDelay,
+                       std::vector<KeySequence> added)
+    : utf8_(utf8), escapeDelay_(escapeDelay), added_(std::move(added)) {}
+
+void KeyDecoder::feed(std::string_view bytes, Time at) {
     for (char byte : bytes)
-        feed(static_cast<std::uint8_t>(byte));
+        feedByte(static_cast<std::uint8_t>(byte), at);
 }
 
-void KeyDecoder::feed(std::uint8_t byte) {
+// A byte that comes while a sequence is held carries it on, however late:
+// the reader lets go of what is held in time, so the byte was only read
+// late, and it came with the rest of its key.
+void KeyDecoder::feedByte(std::uint8_t byte, Time at) {
+    if (lateTailPossible_ && lateTailByte(byte, at)) return;
     if (held_.empty())
         startByte(byte);
     else
         sequenceByte(byte);
+    if (!held_.empty()) heldAt_ = at;
+}
+
+// A late tail is what, put after the bytes held when the Esc was let go,
+// begins a known sequence; it is dropped whole once it makes one. Anything
+// else ends the chance of a tail, and the bytes gathered are typed.
+bool KeyDecoder::lateTailByte(std::uint8_t byte, Time at) {
+    const bool inTime = tail_.empty() ? at < lateUntil_ : at - tailAt_ < TailByteGap;
+    const std::string bytes = lateAfter_ + tail_ + static_cast<char>(byte);
+    if (!inTime || !beginsSequence(bytes)) {
+        typeTail();
+        return false;
+    }
+    if (keyOf(bytes)) {
+        tail_.clear();
+        lateTailPossible_ = false;
+    } else {
+        tail_ += static_cast<char>(byte);
+        tailAt_ = at;
+    }
+    return true;
+}
+
+void KeyDecoder::typeTail() {
+    lateTailPossible_ = false;
+    const std::string typed = std::move(tail_);
+    tail_.clear();
+    for (char byte : typed)
+        startByte(static_cast<std::uint8_t>(byte));
 }
 
 void KeyDecoder::startByte(std::uint8_t byte) {
@@ -158,11 +109,7 @@ void KeyDecoder::startByte(std::uint8_t byte) {
 }
 
 void KeyDecoder::sequenceByte(std::uint8_t byte) {
-    if (held_.size() == 1) {
-        if (byte == '[' || byte == 'O') {
-            held_ += static_cast<char>(byte);
-            return;
-        }
+    if (held_.size() == 1 && byte != '[' && byte != 'O') {
         held_.clear();
         if (byte == Esc) { // the first Esc stood alone
             emit(keys::ascii(keys::Escape));
@@ -175,46 +122,75 @@ void KeyDecoder::sequenceByte(std::uint8_t byte) {
         }
         return;
     }
-    // The Linux console's F1-F5 are "[[" and one letter.
-    const bool linuxFunctionKey = held_ == "\x1b[[";
-    if (held_ == "\x1b[" && byte == '[') {
-        held_ += '[';
-    } else if (isFinalByte(byte) || (linuxFunctionKey && byte >= 0x20 && byte < 0x7F)) {
+    switch (nextSequenceStep(std::string_view(held_).substr(1), byte)) {
+    case SequenceStep::Last:
         held_ += static_cast<char>(byte);
         finishSequence();
-    } else if (isParameterByte(byte) && !linuxFunctionKey) {
+        break;
+    case SequenceStep::More:
         if (held_.size() < LongestSequence)
             held_ += static_cast<char>(byte);
         else
             overlong_ = true;
-    } else {
+        break;
+    case SequenceStep::Broken:
         // Not a sequence after all: what was held means nothing, and the
         // byte counts on its own.
         held_.clear();
         overlong_ = false;
         startByte(byte);
+        break;
     }
 }
 
 void KeyDecoder::finishSequence() {
-    const std::string_view body = std::string_view(held_).substr(1);
-    if (!overlong_) {
-        const auto found = std::find_if(knownSequences.begin(), knownSequences.end(),
-                                        [&](const Sequence& s) { return s.bytes == body; });
-        // Keys the PC program has no use for (Ctrl-arrows, F13, a mouse
-        // report) are dropped whole, where they would otherwise end the
-        // flow as an Esc and then type their letters.
-        if (found != knownSequences.end()) emit(found->key);
-    }
+    // Keys the PC program has no use for (Ctrl-arrows, F13, a mouse
+    // report) are dropped whole, where they would otherwise end the flow as
+    // an Esc and then type their letters.
+    if (!overlong_)
+        if (auto key = keyOf(std::string_view(held_).substr(1))) emit(*key);
     held_.clear();
     overlong_ = false;
 }
 
-void KeyDecoder::expire() {
+std::optional<Key> KeyDecoder::keyOf(std::string_view bytes) const {
+    if (auto key = builtInKey(bytes)) return key;
+    const auto found = std::find_if(added_.begin(), added_.end(),
+                                    [&](const KeySequence& s) { return s.bytes == bytes; });
+    if (found == added_.end()) return std::nullopt;
+    return found->key;
+}
+
+bool KeyDecoder::beginsSequence(std::string_view bytes) const {
+    return beginsBuiltInSequence(bytes) ||
+           std::any_of(added_.begin(), added_.end(),
+                       [&](const KeySequence& s) { return s.bytes.starts_with(bytes); });
+}
+
+std::optional<KeyDecoder::Time> KeyDecoder::deadline() const {
+    if (!tail_.empty()) return tailAt_ + TailByteGap;
+    if (!held_.empty()) return heldAt_ + escapeDelay_;
+    return std::nullopt;
+}
+
+bool KeyDecoder::expire(Time now) {
+    const std::optional<Time> due = deadline();
+    if (!due || now < *due) return false;
+    if (!tail_.empty())
+        typeTail();
+    else
+        letGoOfHeld();
+    return true;
+}
+
+void KeyDecoder::letGoOfHeld() {
     if (held_ == "\x1b")
         emit(keys::ascii(keys::Escape));
     else if (held_ == "\x1bO")
         emit(*altKey('O'));
+    lateAfter_ = held_.substr(1);
+    lateTailPossible_ = !overlong_;
+    lateUntil_ = heldAt_ + escapeDelay_ + LateTailWindow;
     held_.clear();
     overlong_ = false;
 }
@@ -273,14 +249,14 @@ std::optional<Key> KeyDecoder::next() {
     return key;
 }
 
-int escapeDelayFrom(const char* setting) {
-    if (setting == nullptr) return DefaultEscapeDelayMs;
+std::chrono::milliseconds escapeDelayFrom(const char* setting) {
+    if (setting == nullptr) return DefaultEscapeDelay;
     const char* end = setting + std::strlen(setting);
     int value = 0;
     const auto [stop, error] = std::from_chars(setting, end, value);
     if (error != std::errc() || stop != end || stop == setting || value < 0)
-        return DefaultEscapeDelayMs;
-    return std::min(value, LongestEscapeDelayMs);
+        return DefaultEscapeDelay;
+    return std::min(std::chrono::milliseconds(value), LongestEscapeDelay);
 }
 
 } // namespace brevane

@@ -34,8 +34,7 @@ void followResizes(void (*handler)(int)) {
 } // namespace
 
 TerminalInput::TerminalInput(TerminalScreen& screen)
-    : screen_(screen), decoder_(screen.utf8()),
-      escapeDelay_(escapeDelayFrom(std::getenv("ESCDELAY"))) {
+    : screen_(screen), decoder_(screen.utf8(), escapeDelayFrom(std::getenv("ESCDELAY"))) {
     followResizes(noteResize);
 }
 
@@ -65,12 +64,16 @@ void TerminalInput::idle(std::chrono::milliseconds span) {
     }
 }
 
+KeyDecoder::Time TerminalInput::now() {
+    return std::chrono::duration_cast<KeyDecoder::Time>(SteadyClock::now().time_since_epoch());
+}
+
 // While an Esc waits for the rest of its sequence, the wait ends with the
 // escape delay, so that a lone Esc acts at once.
 int TerminalInput::waitFor(int timeoutMs) const {
-    if (!decoder_.waiting()) return timeoutMs;
-    const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(escapeDeadline_ - SteadyClock::now());
+    const auto deadline = decoder_.deadline();
+    if (!deadline) return timeoutMs;
+    const auto left = *deadline - now();
     return static_cast<int>(std::clamp<long long>(left.count(), 0, timeoutMs));
 }
 
@@ -87,8 +90,7 @@ bool TerminalInput::takeInput(int timeoutMs) {
         throw TerminalClosed();
     }
     if (ready == 0) {
-        if (!decoder_.waiting() || SteadyClock::now() < escapeDeadline_) return false;
-        decoder_.expire();
+        if (!decoder_.expire(now())) return false;
         takeKeys();
         return true;
     }
@@ -105,8 +107,7 @@ void TerminalInput::readBytes() {
     const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
     if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
     if (count <= 0) throw TerminalClosed();
-    decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)));
-    if (decoder_.waiting()) escapeDeadline_ = SteadyClock::now() + escapeDelay_;
+    decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)), now());
     takeKeys();
 }
 

@@ -41,15 +41,13 @@ class TerminalInput : public Keyboard {
     // nothing came.
     bool takeInput(int timeoutMs);
     int waitFor(int timeoutMs) const;
+    static KeyDecoder::Time now();
     void readBytes();
     void takeKeys();
 
     TerminalScreen& screen_;
     KeyDecoder decoder_;
     std::deque<Key> pending_;
-    std::chrono::milliseconds escapeDelay_;
-    // When an Esc or the start of a sequence stops waiting for the rest.
-    SteadyClock::time_point escapeDeadline_;
 };
 
 } // namespace brevane
