@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminfo_keys.h"
 
 namespace brevane {
 namespace {
@@ -177,6 +178,42 @@ TEST(KeyDecoder, SlowLinkSplitsLateTails) {
     for (const auto& c : cases)
         EXPECT_EQ(describe(decodeTimed(c.reads, KeyDecoder(true, c.delay))), describe(c.keys))
             << c.what;
+}
+
+std::string describe(const std::vector<KeySequence>& sequences) {
+    std::string text;
+    for (const KeySequence& s : sequences)
+        text += s.bytes + describe({s.key}) + " ";
+    return text;
+}
+
+// The terminal's entry adds what the built-in table lacks, and nothing
+// that the decoder could not read as one key.
+TEST(TerminfoKeys, AddedWhereNoneBuiltIn) {
+    const std::vector<TerminfoKey> strings = {
+        {F1, "\x1b[M"},                               // cons25
+        {F2, "\x1b[225z"},                            // sun
+        {Up, "\x1b[A"},                               // built in already
+        {Down, "\x1b[G"},                             // built in as the keypad's 5: it stays so
+        {ascii(8), "\b"},                             // a key of its own already
+        {Home, "\x1b[M"},                             // F1's already
+        {End, "[F"},                                  // no Esc
+        {Left, "\x1b"},                               // Esc alone
+        {Right, "\x1b[1;"},                           // unfinished
+        {Delete, "\x1bOAB"},                          // a key and a letter
+        {Home, "\x1b[" + std::string(16, '1') + "z"}, // longer than any key
+        {End, "\x1b[214z"},
+    };
+    EXPECT_EQ(describe(addedKeySequences(strings)),
+              describe({{"[M", F1}, {"[225z", F2}, {"[214z", End}}));
+}
+
+TEST(TerminfoKeys, DecodedLikeBuiltIn) {
+    const auto added = addedKeySequences({{F1, "\x1b[M"}, {F2, "\x1b[225z"}});
+    const std::vector<Read> reads = {{0ms, "\x1b[M\x1b[225"}, {1ms, "z"},       {1000ms, "\x1b"},
+                                     {1300ms, "[M"},          {3000ms, "\x1b"}, {3300ms, "[225z"}};
+    EXPECT_EQ(describe(decodeTimed(reads, KeyDecoder(true, DefaultEscapeDelay, added))),
+              describe({F1, F2, Esc, Esc}));
 }
 
 TEST(KeyDecoder, Latin1OutsideUtf8) {

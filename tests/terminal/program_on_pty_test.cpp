@@ -8,6 +8,7 @@
 #include "pty_session.h"
 #include "support/program_run.h"
 #include "support/temp_directory.h"
+#include "support/typed_marsgram.h"
 
 namespace brevane {
 namespace {
@@ -42,6 +43,14 @@ TEST(ProgramOnPty, EndsWhenTerminalHangsUp) {
     ASSERT_TRUE(session.waitForExit(5s)) << "the program went on running with no terminal";
 }
 
+// The keys of a script as a terminal sends them.
+std::string terminalBytes(std::string script) {
+    for (const auto& [name, bytes] : {std::pair{"<Enter>", "\r"}, {"<CtrlZ>", "\x1a"}})
+        for (auto at = script.find(name); at != std::string::npos; at = script.find(name))
+            script.replace(at, std::string_view(name).size(), bytes);
+    return script;
+}
+
 // Over a slow link the rest of an arrow comes 60 ms after its Esc: it is
 // still the arrow, not an Esc and two letters.
 TEST(ProgramOnPty, SplitArrowMovesBar) {
@@ -60,6 +69,28 @@ TEST(ProgramOnPty, SplitArrowMovesBar) {
     const std::size_t before = session.output().size();
     session.send("\r"); // the third item: Run MARSgrams from a FILE
     EXPECT_TRUE(session.waitFor("Recall saved", 5s, before)) << session.output().substr(before);
+}
+
+// Terminals whose F1 is not in the built-in table: their terminfo entry
+// gives it, and F1 at the review makes the MARSgram an NMAT ONE one.
+TEST(ProgramOnPty, TerminfoF1MakesNmatOne) {
+    const struct {
+        const char* term;
+        const char* f1;
+    } cases[] = {{"cons25", "\x1b[M"}, {"sun", "\x1b[224z"}};
+    for (const auto& c : cases) {
+        testing::TempDirectory directory;
+        PtySession::Options options = programOptions(directory);
+        options.environment.emplace_back("TERM", c.term);
+        PtySession session(options);
+        ASSERT_TRUE(session.waitFor("Exit", 10s)) << c.term;
+        session.send(terminalBytes(testing::typedTextMarsgram()));
+        ASSERT_TRUE(session.waitFor("0 or <CR> if all correct", 10s)) << c.term;
+        const std::size_t before = session.output().size();
+        session.send(c.f1);
+        EXPECT_TRUE(session.waitFor("SSN", 5s, before))
+            << c.term << ": " << session.output().substr(before);
+    }
 }
 
 struct Finished {

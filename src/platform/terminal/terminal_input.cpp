@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "terminal_screen.h"
+#include "terminfo_keys.h"
 
 namespace brevane {
 
@@ -34,7 +35,8 @@ void followResizes(void (*handler)(int)) {
 } // namespace
 
 TerminalInput::TerminalInput(TerminalScreen& screen)
-    : screen_(screen), decoder_(screen.utf8(), escapeDelayFrom(std::getenv("ESCDELAY"))) {
+    : screen_(screen), decoder_(screen.utf8(), escapeDelayFrom(std::getenv("ESCDELAY")),
+                                addedKeySequences(screen.terminfoKeys())) {
     followResizes(noteResize);
 }
 

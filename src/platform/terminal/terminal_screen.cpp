@@ -132,6 +132,14 @@ void TerminalScreen::restore() {
     disarmTerminalRescue();
 }
 
+std::vector<TerminfoKey> TerminalScreen::terminfoKeys() const {
+    std::vector<TerminfoKey> strings;
+    for (const TerminfoKeyName& name : terminfoKeyNames())
+        if (std::string string = capability(name.capability); !string.empty())
+            strings.push_back({name.key, std::move(string)});
+    return strings;
+}
+
 void TerminalScreen::setUpColours() {
     mode_ = ColourMode::Monochrome;
     chooseColourMode();

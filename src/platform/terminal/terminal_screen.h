@@ -5,6 +5,7 @@
 
 #include "cell_style.h"
 #include "platform/interfaces.h"
+#include "terminfo_keys.h"
 
 namespace brevane {
 
@@ -34,6 +35,8 @@ class TerminalScreen : public Display {
     bool showingNotice() const;
     // True when the terminal's characters arrive and are shown as UTF-8.
     bool utf8() const { return utf8_; }
+    // What the terminal's entry says the keys the program uses send.
+    std::vector<TerminfoKey> terminfoKeys() const;
     // Gives the terminal back as the shell had it; safe to call twice.
     void restore();
 
