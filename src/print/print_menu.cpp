@@ -198,9 +198,10 @@ std::optional<PrintMenu::PrintFile> PrintMenu::openPrintFile() {
     PrintFile file;
     for (const std::string& line : printFileRecords(content)) {
         SavedFields fields;
+        // A damaged record is passed over; the ones after it still print.
         if (readSavedFields(line, fields) < SavedFieldCount) {
             file.damaged = true;
-            break;
+            continue;
         }
         file.records.push_back(std::move(fields));
     }
@@ -211,7 +212,6 @@ bool PrintMenu::printFilePass(const PrintFile& file, Page page, bool setUpFirst,
     for (std::size_t i = 0; i < file.records.size(); ++i) {
         applySavedFields(file.records[i], m_);
         framing_.recordNumber = static_cast<int>(i) + 1;
-        // A damaged record ends the pass like the end of the file.
         framing_.moreRecords = i + 1 < file.records.size();
         // Esc here does not stop the pass; the run ends after it.
         if (i == 0 && setUpFirst) {
@@ -222,7 +222,10 @@ bool PrintMenu::printFilePass(const PrintFile& file, Page page, bool setUpFirst,
         }
         if (!printPage(page)) return false;
     }
-    if (file.damaged) reportFileError(files::ReadPastEnd, state_, ui_.messages);
+    if (file.damaged) {
+        reportFileError(files::ReadPastEnd, state_, ui_.messages);
+        recordsMissed_ = true;
+    }
     return true;
 }
 
@@ -230,6 +233,7 @@ bool PrintMenu::printFilePass(const PrintFile& file, Page page, bool setUpFirst,
 // sides, then the text sides, then on request a file copy of each.
 void PrintMenu::printFileRun(Paper paper) {
     framing_.sheetFeederMode = true;
+    recordsMissed_ = false;
     std::optional<PrintFile> file = openPrintFile();
     if (!file) return;
     if (file->records.empty()) {
@@ -269,8 +273,11 @@ bool PrintMenu::printFileCopies(Paper paper) {
     return printFilePass(*file, printFormTextSide, false, paper);
 }
 
+// After a run that missed a record, one Enter keeps the file: it holds a
+// MARSgram that was never printed.
 void PrintMenu::offerPrintFileDeletion() {
-    const int answer = choose("[ Delete MARSGRAM.LIS? ]", {"Yes", "No"}, YesItem);
+    const int answer =
+        choose("[ Delete MARSGRAM.LIS? ]", {"Yes", "No"}, recordsMissed_ ? NoItem : YesItem);
     if (answer != YesItem) return;
     state_.currentFileName = printFileName(config_.savedPath);
     const int result =

@@ -51,7 +51,7 @@ class PrintMenu {
     template <class Flow> bool printJob(Flow flow);
 
     using Page = void (*)(PrinterChannel&, const PageSources&);
-    // The whole records of the print file, up to the first damaged one.
+    // The whole records of the print file; damaged ones are left out.
     struct PrintFile {
         std::vector<SavedFields> records;
         bool damaged = false;
@@ -92,6 +92,8 @@ class PrintMenu {
     PageFraming framing_;
     // Whether the printing flow now running has sent anything.
     bool jobStarted_ = false;
+    // Whether the print-file run now running passed over a damaged record.
+    bool recordsMissed_ = false;
 };
 
 } // namespace brevane

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless_platform.h"
 #include "print/page_sources.h"
@@ -52,6 +53,17 @@ class ExpectedPrint {
     ExpectedPrint& page(Page layout, const Marsgram& m, const Configuration& config,
                         const PageFraming& framing = {}) {
         layout(channel_, {m, config, definition_, framing});
+        return *this;
+    }
+    // A sheet-feeder pass over the print file: the page for each sender in
+    // turn, the MARSgram otherwise as given.
+    ExpectedPrint& pass(Page layout, Marsgram m, const Configuration& config,
+                        const std::vector<std::string>& senders) {
+        for (std::size_t i = 0; i < senders.size(); ++i) {
+            m.sender = senders[i];
+            const int number = static_cast<int>(i) + 1;
+            page(layout, m, config, {true, number, i + 1 < senders.size()});
+        }
         return *this;
     }
     ExpectedPrint& code(const std::string& code) {

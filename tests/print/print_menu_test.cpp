@@ -95,19 +95,12 @@ TEST(PrintMenu, SheetFeederOfThreeAppended) {
     EXPECT_FALSE(std::filesystem::exists(run.directory().path() / "MARSGRAM.LIS"));
     EXPECT_EQ(run.marsgram().sender, "SGT THREE"); // the last record read
 
-    Marsgram m = run.marsgram();
     const Configuration& config = run.parts().config;
     ExpectedPrint expected(run.parts().printerDefinition);
-    auto pass = [&](ExpectedPrint::Page page) {
-        for (int i = 0; i < 3; ++i) {
-            m.sender = senders[static_cast<std::size_t>(i)];
-            expected.page(page, m, config, {true, i + 1, i < 2});
-        }
-    };
-    pass(printFormAddressSide);
-    pass(printFormTextSide);
-    expected.code("<LQ0>");
-    pass(printFormTextSide);
+    expected.pass(printFormAddressSide, run.marsgram(), config, senders)
+        .pass(printFormTextSide, run.marsgram(), config, senders)
+        .code("<LQ0>")
+        .pass(printFormTextSide, run.marsgram(), config, senders);
     const std::string& printed = run.platform().printed();
     EXPECT_EQ(printed, expected.bytes());
     EXPECT_EQ(occurrences(printed, "<GET>"), 9);
@@ -253,23 +246,32 @@ TEST(PrintMenu, PrintFileWithNothing) {
     }
 }
 
-TEST(PrintMenu, DamagedRecordEndsEachPass) {
+TEST(PrintMenu, DamagedRecordIsSkipped) {
     ProgramRun run;
     run.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);
     Marsgram first;
-    first.sender = "SGT WHOLE";
-    const std::string file = savedRecordLine(first) + "\r\n\"221430Z DEC 26\",\"SHORT\"\r\n";
+    first.sender = "SGT FIRST";
+    Marsgram second;
+    second.sender = "SGT SECOND";
+    const std::string damaged = "\"221430Z DEC 26\",\"SHORT\"\r\n";
+    const std::string file =
+        savedRecordLine(first) + "\r\n" + damaged + savedRecordLine(second) + "\r\n" + damaged;
     run.directory().write("MARSGRAM.LIS", file);
     run.run(ToSheetFeeder + "<Enter><Enter>" // set up, text side
             + "<Enter>"                      // no file copy
-            + "<Down><Enter>");              // keep MARSGRAM.LIS
+            + "<Enter>");                    // the delete question
     // Once in the address pass and once in the text pass.
     EXPECT_EQ(pausesShowing(run, "Error  62 opening file MARSGRAM.LIS"), 2);
-    const std::string& printed = run.platform().printed();
-    EXPECT_EQ(occurrences(printed, "SGT WHOLE"), 1); // on the text side only
-    // The whole record is the last: each pass loads a sheet and ejects it.
-    EXPECT_EQ(occurrences(printed, "<GET>"), 2);
-    EXPECT_EQ(occurrences(printed, "<EJECT>"), 2);
+    // Both whole records print in each pass, framed as if the damaged ones
+    // were not there: the second is the last and ejects its sheet.
+    const std::vector<std::string> senders = {first.sender, second.sender};
+    const Configuration& config = run.parts().config;
+    ExpectedPrint expected(run.parts().printerDefinition);
+    expected.pass(printFormAddressSide, run.marsgram(), config, senders)
+        .pass(printFormTextSide, run.marsgram(), config, senders);
+    EXPECT_EQ(run.platform().printed(), expected.bytes());
+    // A MARSgram of the file never printed, so Enter keeps the file.
+    EXPECT_TRUE(run.sawText("[ Delete MARSGRAM.LIS? ]"));
     EXPECT_EQ(run.directory().read("MARSGRAM.LIS"), file);
 }
 
