@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -97,6 +98,14 @@ void PtySession::waitForQuiet(std::chrono::milliseconds quiet, std::chrono::mill
         const int wait = std::min(static_cast<int>(quiet.count()), millisecondsLeft(end));
         if (wait == 0 || readSome(wait) <= 0) return;
     }
+}
+
+void PtySession::resize(int rows, int columns) {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    // The terminal tells its foreground programs with SIGWINCH.
+    if (master_ >= 0) ::ioctl(master_, TIOCSWINSZ, &size);
 }
 
 void PtySession::closeTerminal() {

@@ -36,6 +36,8 @@ class PtySession {
     bool waitFor(std::string_view text, std::chrono::milliseconds timeout, std::size_t from = 0);
     // Reads until the program has written nothing for the quiet span.
     void waitForQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout);
+    // Gives the terminal a new size, as resizing its window does.
+    void resize(int rows, int columns);
     // Closes the terminal under the program, as closing its window does.
     void closeTerminal();
     // Waits for the program to end; its wait status, or nothing when it

@@ -93,6 +93,43 @@ TEST(ProgramOnPty, TerminfoF1MakesNmatOne) {
     }
 }
 
+// Too small from the start: nothing has been typed, so Esc may leave, and
+// the terminal is given back as the shell had it.
+TEST(ProgramOnPty, EscLeavesNoticeAtStart) {
+    testing::TempDirectory directory;
+    PtySession::Options options = programOptions(directory);
+    options.rows = 20;
+    options.columns = 60;
+    PtySession session(options);
+    ASSERT_TRUE(session.waitFor("Esc ends Brevane.", 10s)) << session.output();
+    const std::size_t before = session.output().size();
+    session.send("\x1b");
+    const std::optional<int> status = session.waitForExit(5s);
+    ASSERT_TRUE(status) << "Esc did not end the program at the notice";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+    const std::string after = session.output().substr(before);
+    EXPECT_NE(after.find("\x1b[?1049l"), std::string::npos) << "the screen was not given back";
+    EXPECT_NE(after.find("brevane: left at the notice"), std::string::npos) << after;
+}
+
+// Once the operator has typed, the notice waits for the terminal to grow,
+// and the answer in progress is there again.
+TEST(ProgramOnPty, NoticeMidFlowWaits) {
+    testing::TempDirectory directory;
+    PtySession session(programOptions(directory));
+    ASSERT_TRUE(session.waitFor("Exit", 10s)) << session.output();
+    session.send("\r221430Z DEC 26\rSGT JOHN");
+    ASSERT_TRUE(session.waitFor("SGT JOHN", 5s));
+    session.resize(20, 60);
+    ASSERT_TRUE(session.waitFor("Please enlarge it.", 5s));
+    EXPECT_EQ(session.output().find("Esc ends"), std::string::npos);
+    session.send("\x1b");
+    EXPECT_FALSE(session.waitForExit(500ms)) << "Esc at the notice ended the run";
+    const std::size_t before = session.output().size();
+    session.resize(24, 80);
+    EXPECT_TRUE(session.waitFor("SGT JOHN", 5s, before)) << session.output().substr(before);
+}
+
 struct Finished {
     int status = -1;
     std::string output;

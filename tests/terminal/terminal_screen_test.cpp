@@ -18,15 +18,20 @@ TEST(SizeNotice, NamesBothSizesInWidth) {
     const struct {
         int columns, lines, width;
         const char* expected;
+        bool leavable = false;
     } cases[] = {
         {60, 20, 60,
          "Brevane needs a terminal of 80 x 24;|this one is 60 x 20.|Please enlarge it.|"},
         {132, 10, 132,
          "Brevane needs a terminal of 80 x 24;|this one is 132 x 10.|Please enlarge it.|"},
         {20, 5, 20, "Brevane needs a|terminal of 80 x 24;|this one is 20 x 5.|Please enlarge it.|"},
+        {60, 20, 60,
+         "Brevane needs a terminal of 80 x 24;|this one is 60 x 20.|Please enlarge it.|"
+         "Esc ends Brevane.|",
+         true},
     };
     for (const auto& c : cases) {
-        const auto notice = sizeNotice(c.columns, c.lines, c.width);
+        const auto notice = sizeNotice(c.columns, c.lines, c.width, c.leavable);
         EXPECT_EQ(joined(notice), c.expected) << c.columns << " x " << c.lines;
         for (const std::string& line : notice)
             EXPECT_LE(line.size(), std::min<std::size_t>(40, c.width)) << line;

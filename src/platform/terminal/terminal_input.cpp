@@ -49,6 +49,7 @@ Key TerminalInput::readKey() {
         takeInput(KeyWaitSliceMs);
     const Key key = pending_.front();
     pending_.pop_front();
+    screen_.keepNoticeWaiting();
     return key;
 }
 
@@ -114,10 +115,16 @@ void TerminalInput::readBytes() {
 }
 
 // A key typed at the size notice would act on a screen the operator cannot
-// see; it is dropped.
+// see; it is dropped. Before anything was typed, nothing is lost by
+// leaving, so there Esc ends the run; later it would abandon the
+// operator's work, and the notice waits for the terminal to grow.
 void TerminalInput::takeKeys() {
-    while (auto key = decoder_.next())
-        if (!screen_.showingNotice()) pending_.push_back(*key);
+    while (auto key = decoder_.next()) {
+        if (!screen_.showingNotice())
+            pending_.push_back(*key);
+        else if (*key == keys::ascii(keys::Escape) && screen_.noticeLeavable() && pending_.empty())
+            throw LeftAtSizeNotice();
+    }
 }
 
 } // namespace brevane

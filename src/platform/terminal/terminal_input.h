@@ -17,11 +17,19 @@ class TerminalClosed : public std::runtime_error {
     TerminalClosed() : std::runtime_error("the terminal has closed.") {}
 };
 
+// The operator left the size notice shown at start-up with Esc.
+class LeftAtSizeNotice : public std::runtime_error {
+  public:
+    LeftAtSizeNotice() : std::runtime_error("left at the notice that the terminal is too small.") {}
+};
+
 // The keyboard side of the real terminal: the bytes typed are read from
 // the terminal in raw mode and turned into DOS-style keys by the key
 // decoder. Keys that arrive while the program pauses are kept for it; a
 // resize of the terminal repaints the screen and never reaches the program
-// as a key. Throws TerminalClosed once no more input can ever come.
+// as a key. Throws TerminalClosed once no more input can ever come, and
+// LeftAtSizeNotice when Esc is typed at a size notice before the program
+// has taken any key.
 class TerminalInput : public Keyboard {
   public:
     explicit TerminalInput(TerminalScreen& screen);

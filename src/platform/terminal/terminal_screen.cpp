@@ -83,13 +83,14 @@ std::string sizeText(int columns, int lines) {
 
 } // namespace
 
-std::vector<std::string> sizeNotice(int columns, int lines, int width) {
+std::vector<std::string> sizeNotice(int columns, int lines, int width, bool leavable) {
     width = std::clamp(width, 1, NoticeWidth);
     std::vector<std::string> notice;
     wrapInto(notice, "Brevane needs a terminal of " + sizeText(NeededColumns, NeededLines) + ";",
              width);
     wrapInto(notice, "this one is " + sizeText(columns, lines) + ".", width);
     wrapInto(notice, "Please enlarge it.", width);
+    if (leavable) wrapInto(notice, "Esc ends Brevane.", width);
     return notice;
 }
 
@@ -203,6 +204,12 @@ bool TerminalScreen::showingNotice() const {
     return active_ && terminalTooSmall();
 }
 
+void TerminalScreen::keepNoticeWaiting() {
+    if (!noticeLeavable_) return;
+    noticeLeavable_ = false;
+    if (showingNotice()) draw();
+}
+
 void TerminalScreen::ringBell() {
     if (active_) beep();
 }
@@ -263,7 +270,7 @@ void TerminalScreen::placeCursor(int rowsShown) {
 void TerminalScreen::drawNotice() {
     werase(stdscr);
     shownValid_ = false;
-    const std::vector<std::string> lines = sizeNotice(COLS, LINES, COLS);
+    const std::vector<std::string> lines = sizeNotice(COLS, LINES, COLS, noticeLeavable_);
     for (int line = 0; line < static_cast<int>(lines.size()) && line < LINES; ++line)
         mvwaddnstr(stdscr, line, 0, lines[line].c_str(), COLS);
     setCursorVisible(false);

@@ -11,8 +11,8 @@ namespace brevane {
 
 // The lines of the notice shown while the terminal is smaller than the
 // program's screen, each at most 40 columns (or the given width when the
-// terminal is narrower still).
-std::vector<std::string> sizeNotice(int columns, int lines, int width);
+// terminal is narrower still); with the way out when Esc may leave it.
+std::vector<std::string> sizeNotice(int columns, int lines, int width, bool leavable = false);
 
 // The screen side of the real terminal: takes the terminal over with
 // curses, shows the program's cell screen on it and gives it back. Only
@@ -33,6 +33,11 @@ class TerminalScreen : public Display {
     // True while the terminal is too small and shows the notice instead of
     // the program's screen.
     bool showingNotice() const;
+    // True until the program has taken its first key: a notice shown
+    // before it can be left with Esc, as no work is lost.
+    bool noticeLeavable() const { return noticeLeavable_; }
+    // The program has taken a key; from now on the notice keeps waiting.
+    void keepNoticeWaiting();
     // True when the terminal's characters arrive and are shown as UTF-8.
     bool utf8() const { return utf8_; }
     // What the terminal's entry says the keys the program uses send.
@@ -66,6 +71,7 @@ class TerminalScreen : public Display {
     bool active_ = false;
     bool utf8_ = false;
     int cursorState_ = -1; // what curs_set was last given
+    bool noticeLeavable_ = true;
     ColourMode mode_ = ColourMode::Monochrome;
     std::array<Glyph, 256> glyphs_{};
     std::array<CellStyle, 256> styles_{};
