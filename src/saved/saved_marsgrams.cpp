@@ -4,7 +4,6 @@
 #include "files/file_errors.h"
 #include "files/text_file.h"
 #include "message/message_info.h"
-#include "saved_names.h"
 #include "saved_record.h"
 #include "screen/file_error_report.h"
 #include "text/text_positions.h"
@@ -151,19 +150,20 @@ void SavedMarsgrams::offerDeletion(const std::string& name) {
     if (int result = files::deleteFile(onDisk(name))) reportFileError(result, state_, ui_.messages);
 }
 
-std::vector<std::string> SavedMarsgrams::directoryLines() const {
+std::vector<DirectoryPage> SavedMarsgrams::listingPages() const {
     const SavedLocation where = savedLocation(config_.savedPath);
     std::vector<std::string> names;
     const int result = files::listFileNames(dataDirectory_ / where.directory, names);
-    if (result != files::NoError) return {fileErrorText(result, where.directory)};
-    return directoryListing(savedMarsgramNames(std::move(names), where.namePrefix));
+    if (result != files::NoError) return {{fileErrorText(result, where.directory)}};
+    return directoryPages(savedMarsgramNames(std::move(names), where.namePrefix),
+                          DirectoryPageRows);
 }
 
 void SavedMarsgrams::showDirectory() {
-    const std::vector<std::string> lines = directoryLines();
-    for (std::size_t first = 0; first < lines.size(); first += DirectoryPageRows) {
-        showDirectoryPage(lines, first);
-        if (first + DirectoryPageRows >= lines.size()) break;
+    const std::vector<DirectoryPage> pages = listingPages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        showDirectoryPage(pages[i]);
+        if (i + 1 == pages.size()) break;
         ui_.console.moveCursor(DirectoryPageRows + 2, 1);
         ui_.console.write("More saved MARSgrams follow: press any key, <ESC> to stop . . .");
         if (ui_.console.waitForKey() == keys::ascii(keys::Escape)) break;
@@ -177,13 +177,13 @@ void SavedMarsgrams::showDirectory() {
     ui_.messages.usePromptArea();
 }
 
-void SavedMarsgrams::showDirectoryPage(const std::vector<std::string>& lines, std::size_t first) {
+void SavedMarsgrams::showDirectoryPage(const DirectoryPage& page) {
     ui_.console.setColour(7, 0);
     ui_.console.clearScreen();
-    for (std::size_t i = first; i < std::min(first + DirectoryPageRows, lines.size()); ++i) {
-        ui_.console.moveCursor(static_cast<int>(i - first) + 1, 1);
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        ui_.console.moveCursor(static_cast<int>(i) + 1, 1);
         // Never past column 80: a row that wrapped would push the page down.
-        ui_.console.write(text::left(lines[i], ScreenColumns));
+        ui_.console.write(text::left(page[i], ScreenColumns));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "configuration/configuration.h"
 #include "record/marsgram.h"
+#include "saved_names.h"
 #include "screen/ui.h"
 
 namespace brevane {
@@ -48,10 +49,10 @@ class SavedMarsgrams {
     // Reads the saved file into the record; 0 or the error number. The
     // record is changed only when the file held a whole record.
     int readSavedFile(const std::string& name);
-    // The listing of the saved MARSgrams, or why there is none.
-    std::vector<std::string> directoryLines() const;
+    // The pages of the listing of the saved MARSgrams, or why there is none.
+    std::vector<DirectoryPage> listingPages() const;
     void showDirectory();
-    void showDirectoryPage(const std::vector<std::string>& lines, std::size_t first);
+    void showDirectoryPage(const DirectoryPage& page);
     void offerDeletion(const std::string& name);
 
     Ui& ui_;

@@ -97,4 +97,21 @@ std::vector<std::string> directoryListing(const std::vector<std::string>& names)
     return lines;
 }
 
+std::vector<DirectoryPage> directoryPages(const std::vector<std::string>& names,
+                                          std::size_t pageRows) {
+    const std::vector<std::string> lines = directoryListing(names);
+    const std::size_t nameRows = names.empty() ? lines.size() : lines.size() - 2;
+    std::vector<std::size_t> starts;
+    for (std::size_t start = 0; start < lines.size(); start += pageRows)
+        starts.push_back(start);
+    if (starts.size() > 1 && starts.back() >= nameRows) starts.back() = nameRows - 1;
+    std::vector<DirectoryPage> pages;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : lines.size();
+        const auto first = lines.begin() + static_cast<std::ptrdiff_t>(starts[i]);
+        pages.emplace_back(first, lines.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+    return pages;
+}
+
 } // namespace brevane

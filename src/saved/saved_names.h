@@ -53,4 +53,12 @@ std::vector<std::string> wideListingRows(const std::vector<std::string>& names);
 // the count, or a line saying there are none.
 std::vector<std::string> directoryListing(const std::vector<std::string>& names);
 
+// That listing cut into pages of at most pageRows lines (three or more).
+// The lines after the names (the blank and the count) never make a page
+// of their own: the page before hands its last row of names on to them,
+// so a page is followed by another only when more names follow.
+using DirectoryPage = std::vector<std::string>;
+std::vector<DirectoryPage> directoryPages(const std::vector<std::string>& names,
+                                          std::size_t pageRows);
+
 } // namespace brevane

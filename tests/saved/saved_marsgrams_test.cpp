@@ -218,21 +218,32 @@ TEST(RecallDirectory, MissingDirectorySaid) {
     EXPECT_EQ(text::trimRight(textRow(*listing, 1)), "Path to GONE/not found.  Check path name.");
 }
 
+// "More saved MARSgrams follow" leads to names: 60 names fill twelve rows,
+// so the last of them goes over to the count's page.
 TEST(RecallDirectory, PagesTooManyNames) {
-    RecallFixture f;
-    for (int n = 1; n <= 70; ++n)
-        f.directory.write("MARS/" + savedFileName("", n), "");
-    EXPECT_FALSE(f.recall("<Enter><Enter><Enter><Esc>"));
-    // 70 names make 14 rows, a blank and the count: 12 on the first page.
-    const ScreenImage* first = f.lastWaitWith("More saved MARSgrams follow");
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(textRow(*first, 1).substr(0, 9), "MG001.TXT");
-    EXPECT_EQ(textRow(*first, 12).substr(64, 9), "MG060.TXT");
-    const ScreenImage* last = f.lastWaitWith("Saved MARSgrams in MARS/");
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(textRow(*last, 1).substr(0, 9), "MG061.TXT");
-    EXPECT_EQ(text::trimRight(textRow(*last, 2)).substr(64), "MG070.TXT");
-    EXPECT_EQ(text::trimRight(textRow(*last, 4)), "70 saved MARSgram(s)");
+    const struct {
+        int names;
+        const char* lastOnFirstPage;
+        int lastRowOfFirstPage;
+        const char* firstOnLastPage;
+    } cases[] = {{70, "MG060.TXT", 12, "MG061.TXT"}, {60, "MG055.TXT", 11, "MG056.TXT"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names);
+        RecallFixture f;
+        for (int n = 1; n <= c.names; ++n)
+            f.directory.write("MARS/" + savedFileName("", n), "");
+        EXPECT_FALSE(f.recall("<Enter><Enter><Enter><Esc>"));
+        const ScreenImage* first = f.lastWaitWith("More saved MARSgrams follow");
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(textRow(*first, 1).substr(0, 9), "MG001.TXT");
+        EXPECT_EQ(textRow(*first, c.lastRowOfFirstPage).substr(64, 9), c.lastOnFirstPage);
+        const ScreenImage* last = f.lastWaitWith("Saved MARSgrams in MARS/");
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(textRow(*last, 1).substr(0, 9), c.firstOnLastPage);
+        const std::string count = std::to_string(c.names) + " saved MARSgram(s)";
+        EXPECT_TRUE(screenHolds(*last, count));
+        EXPECT_EQ(f.firstWaitWith("More saved MARSgrams follow"), first); // one page before
+    }
 }
 
 TEST(RecallDirectory, EscEndsAfterQuestion) {

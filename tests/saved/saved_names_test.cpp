@@ -103,5 +103,31 @@ TEST(WideListing, FiveNamesInColumnsOf16) {
     EXPECT_EQ(directoryListing({}), std::vector<std::string>{"No saved MARSgrams"});
 }
 
+// Five names to a row and twelve lines to a page; the blank and the count
+// after the names never make a page of their own.
+TEST(DirectoryPages, NamesOnEveryPage) {
+    const struct {
+        int names;
+        std::vector<std::size_t> pageSizes;
+    } cases[] = {
+        {0, {1}}, {50, {12}}, {51, {10, 3}}, {60, {11, 3}}, {61, {12, 3}}, {120, {12, 11, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names);
+        std::vector<std::string> names;
+        for (int n = 1; n <= c.names; ++n)
+            names.push_back(savedFileName("", n));
+        const std::vector<DirectoryPage> pages = directoryPages(names, 12);
+        std::vector<std::size_t> sizes;
+        std::vector<std::string> joined;
+        for (const DirectoryPage& page : pages) {
+            sizes.push_back(page.size());
+            joined.insert(joined.end(), page.begin(), page.end());
+        }
+        EXPECT_EQ(sizes, c.pageSizes);
+        EXPECT_EQ(joined, directoryListing(names));
+    }
+}
+
 } // namespace
 } // namespace brevane
