@@ -32,16 +32,16 @@ constexpr int InsertRow = 19, InsertColumn = 5;
 void TextEditor::runEditor() {
     state_.inputValid = 1;
     Outcome outcome = Outcome::Menu;
-    if (state_.runMode == run_mode::PreparedDeletion) {
+    if (editorMode(state_) == EditorMode::PreparedDeletion) {
         // A failed insertion that follows undoes only this replacement.
         m_.backupText();
         outcome = cutRange();
-    } else if (state_.runMode == run_mode::PreparedInsertion) {
+    } else if (editorMode(state_) == EditorMode::PreparedInsertion) {
         outcome = insertIntoWorkLine();
     }
     while (outcome == Outcome::Menu)
         outcome = chooseFromMenu();
-    if (outcome == Outcome::Exit) state_.runMode = run_mode::None;
+    if (outcome == Outcome::Exit) setEditorMode(state_, EditorMode::None);
 }
 
 TextEditor::Outcome TextEditor::chooseFromMenu() {
@@ -146,7 +146,7 @@ TextEditor::Outcome TextEditor::deleteText() {
 
 TextEditor::Outcome TextEditor::cutRange() {
     deleteRange(m_, range);
-    return state_.runMode == run_mode::PreparedDeletion ? Outcome::Return : Outcome::Menu;
+    return editorMode(state_) == EditorMode::PreparedDeletion ? Outcome::Return : Outcome::Menu;
 }
 
 TextEditor::Outcome TextEditor::insertText() {
@@ -181,19 +181,19 @@ TextEditor::Outcome TextEditor::insertIntoWorkLine() {
     range.editToLine = range.editFromLine;
     range.editBuffer.clear();
     for (;;) {
-        if (state_.runMode == run_mode::None) state_.runMode = run_mode::ResequenceCalled;
+        if (editorMode(state_) == EditorMode::None) setEditorMode(state_, EditorMode::Resequencing);
         state_.inputValid = 1;
         if (resequenceText(m_, range.editFromLine, range.editToLine)) break;
         state_.inputValid = 0;
         if (++range.editToLine > TextLineCount) {
-            state_.runMode = run_mode::None;
+            setEditorMode(state_, EditorMode::None);
             m_.restoreText();
             ui_.messages.warn(TooLong);
             return Outcome::Menu;
         }
     }
-    if (state_.runMode == run_mode::ResequenceCalled) state_.runMode = run_mode::None;
-    return state_.runMode == run_mode::None ? Outcome::Menu : Outcome::Return;
+    if (editorMode(state_) == EditorMode::Resequencing) setEditorMode(state_, EditorMode::None);
+    return editorMode(state_) == EditorMode::None ? Outcome::Menu : Outcome::Return;
 }
 
 TextEditor::Outcome TextEditor::moveText() {
@@ -247,20 +247,20 @@ TextEditor::Outcome TextEditor::placeMoved() {
     range.editToLine = range.editFromLine;
     for (;;) {
         state_.inputValid = 1;
-        if (state_.runMode == run_mode::None) state_.runMode = run_mode::ResequenceCalled;
+        if (editorMode(state_) == EditorMode::None) setEditorMode(state_, EditorMode::Resequencing);
         if (resequenceText(m_, range.editFromLine, range.editToLine)) break;
         if (++range.editToLine >= TextLineCount) {
-            state_.runMode = run_mode::None;
+            setEditorMode(state_, EditorMode::None);
             ui_.messages.warn(MoveNotReflowed);
             return Outcome::Menu;
         }
     }
-    if (state_.runMode == run_mode::ResequenceCalled) state_.runMode = run_mode::None;
+    if (editorMode(state_) == EditorMode::Resequencing) setEditorMode(state_, EditorMode::None);
     return Outcome::Menu;
 }
 
 TextEditor::Outcome TextEditor::resequenceRange() {
-    state_.runMode = run_mode::None;
+    setEditorMode(state_, EditorMode::None);
     if (!askLine("Resequence Text FROM what line?")) return Outcome::Exit;
     range.editFromLine = state_.choiceNumber == 0 ? 1 : state_.choiceNumber;
     if (!askLine("Resequence Text TO what line?")) return Outcome::Exit;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "editor_mode.h"
 #include "message/text_window.h"
 #include "record/marsgram.h"
 #include "screen/ui.h"
@@ -10,8 +11,9 @@ namespace brevane {
 
 // The editor of the ten text lines: Delete, Insert, Move and Resequence by
 // line and word number, with the chosen line shown under a number for
-// each word. With runMode 2 or 3 on entry it carries out the deletion or
-// insertion the numbered-text expansion prepared in `range`, and returns.
+// each word. Entered in EditorMode::PreparedDeletion or PreparedInsertion
+// it carries out the deletion or insertion the numbered-text expansion
+// prepared in `range`, and returns.
 class TextEditor {
   public:
     TextEditor(Ui& ui, SharedState& state, Marsgram& marsgram, TextWindow& textWindow)

@@ -1,5 +1,6 @@
 #include "numbered_texts.h"
 
+#include "numbered_mode.h"
 #include "numbered_text_table.h"
 #include "reference_scan.h"
 
@@ -16,15 +17,15 @@ std::string asNumber(int n) {
 } // namespace
 
 void NumberedTexts::expandNumberedTexts() {
-    if (state_.runMode == run_mode::PreparedInsertion) {
-        state_.runMode = run_mode::None;
+    if (editorMode(state_) == EditorMode::PreparedInsertion) {
+        setEditorMode(state_, EditorMode::None);
         ++replacedCount_;
     }
-    if (state_.runMode == run_mode::PreparedDeletion) {
+    if (editorMode(state_) == EditorMode::PreparedDeletion) {
         prepareInsertion();
         return;
     }
-    state_.runMode = run_mode::None;
+    setEditorMode(state_, EditorMode::None);
     state_.inputValid = 1;
     ui_.messages.usePromptArea();
     ui_.messages.clearArea();
@@ -35,7 +36,7 @@ void NumberedTexts::expandNumberedTexts() {
 // the keyword.
 void NumberedTexts::prepareInsertion() {
     EditRange& r = editor_.range;
-    state_.runMode = run_mode::PreparedInsertion;
+    setEditorMode(state_, EditorMode::PreparedInsertion);
     if (r.editFromWord > 1) --r.editFromWord;
     m_.loadWorkLine(r.editFromLine);
     m_.buildWordIndex(m_.workLine(), 1);
@@ -60,7 +61,7 @@ void NumberedTexts::scan() {
         return;
     case ScanOutcome::Senseless:
         r.editFromLine = found.fromLine;
-        state_.runMode = run_mode::SenselessReference;
+        setNumberedTextsMode(state_, NumberedTextsMode::SenselessReference);
         m_.loadWorkLine(found.fromLine);
         showErrorDisplay("ARL or NMAT text that makes no sense beginning at line " +
                          asNumber(found.fromLine) + ".");
@@ -84,13 +85,13 @@ void NumberedTexts::prepareDeletion(const ScannedReference& found) {
     m_.workLine().clear();
     auto entry = lookUpNumberedText(referenceText_);
     if (!entry) {
-        state_.runMode = run_mode::UnknownReference;
+        setNumberedTextsMode(state_, NumberedTextsMode::UnknownReference);
         m_.workLine() = referenceText_;
         showErrorDisplay("Unknown text " + referenceText_ + " beginning at line " +
                          asNumber(found.fromLine) + ".");
         return;
     }
-    state_.runMode = run_mode::PreparedDeletion;
+    setEditorMode(state_, EditorMode::PreparedDeletion);
     r.editBuffer = (found.atLineStart ? "&&" : "") + std::string(entry->wording);
     placesToEdit_ += entry->places;
 }
@@ -109,7 +110,7 @@ void NumberedTexts::showErrorDisplay(const std::string& firstLine) {
     writeAt(top + 7, MessageColumn, "Type <CR> to proceed");
     ui_.input.readKeyLine();
     state_.inputValid = 0;
-    state_.runMode = run_mode::None;
+    setEditorMode(state_, EditorMode::None);
 }
 
 void NumberedTexts::showSummary() {

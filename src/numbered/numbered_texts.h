@@ -11,10 +11,10 @@ namespace brevane {
 
 // Replaces ARL and NMAT references in the text by their wording, in
 // stages that alternate with the editor: one call finds a reference and
-// prepares its deletion (runMode 2), the next prepares the insertion of
-// the wording (runMode 3), the next counts it and scans again from line 1.
-// A reference that cannot be replaced stops the expansion with a display
-// and inputValid 0; when none is left, a summary reports the replacements.
+// prepares its deletion (EditorMode::PreparedDeletion), the next prepares
+// the insertion of the wording (EditorMode::PreparedInsertion), the next counts it and scans again
+// from line 1. A reference that cannot be replaced stops the expansion with a display and
+// inputValid 0; when none is left, a summary reports the replacements.
 class NumberedTexts {
   public:
     NumberedTexts(Ui& ui, SharedState& state, Marsgram& marsgram, TextWindow& textWindow,

@@ -29,16 +29,18 @@ constexpr const char* PlainPaperReady =
     "Make sure printer is loaded with plain paper, ready, and on-line";
 } // namespace
 
-void PrintMenu::printMenu() {
+PrintOutcome PrintMenu::printMenu(PrintMenuStart start) {
     framing_ = {};
+    clearRunMode(state_);
     for (;;) {
         ui_.messages.usePromptArea();
         if (!codes().isLoaded()) definitionFile_.loadPrinterDefinition();
-        const bool special = state_.runMode == run_mode::SpecialPrint;
-        state_.runMode = run_mode::None;
-        const Next next = special ? specialOptions() : printMenuProper();
+        outcome_ = PrintOutcome::Done;
+        const Next next =
+            start == PrintMenuStart::SpecialOptions ? specialOptions() : printMenuProper();
+        start = PrintMenuStart::Menu;
         ui_.messages.clearArea();
-        if (next == Next::Return) return;
+        if (next == Next::Return) return outcome_;
     }
 }
 
@@ -76,10 +78,10 @@ PrintMenu::Next PrintMenu::printMenuProper() {
             ui_.messages.clearArea();
             break;
         case SaveItem:
-            state_.runMode = run_mode::SaveToFile;
+            outcome_ = PrintOutcome::SaveToFile;
             return Next::Return;
         case EditorItem:
-            state_.runMode = run_mode::ReturnToEditor;
+            outcome_ = PrintOutcome::ReturnToEditor;
             return Next::Return;
         default:
             return specialOptions();
@@ -98,7 +100,7 @@ PrintMenu::Next PrintMenu::specialOptions() {
         lastSpecialChoice_ = choice;
         switch (choice) {
         case AppendItem:
-            state_.runMode = run_mode::AppendToPrintFile;
+            outcome_ = PrintOutcome::AppendToPrintFile;
             return Next::Return;
         case SheetFeederFormItem:
         case SheetFeederPlainItem: {
@@ -170,7 +172,6 @@ void PrintMenu::fileCopies(Paper paper) {
         if (answer == 0) return;
         lastCopyAnswer_ = answer;
         if (answer == NoItem) {
-            state_.runMode = run_mode::None;
             sendCode(codes().resetPrinter);
             return;
         }
@@ -254,7 +255,6 @@ void PrintMenu::printFileRun(Paper paper) {
     if (!(file = openPrintFile()) || !printFilePass(*file, textPage, false, paper)) return;
     if (!printFileCopies(paper)) return;
     offerPrintFileDeletion();
-    state_.runMode = run_mode::None;
 }
 
 // On request, a file copy of every MARSgram of the print file. False when

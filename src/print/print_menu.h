@@ -8,6 +8,7 @@
 #include "configuration/configuration.h"
 #include "page_framing.h"
 #include "page_sources.h"
+#include "print_outcome.h"
 #include "printer_channel.h"
 #include "printer_definition.h"
 #include "record/marsgram.h"
@@ -21,10 +22,9 @@ namespace brevane {
 // print file run through the sheet feeder. Acknowledgement windows guide
 // the operator through the paper handling.
 //
-// Entered with runMode 2 (run_mode::SpecialPrint) it opens at its special
-// options. On return runMode is 0 (done or Esc), 1 return to the editor,
-// 2 save the MARSgram, 4 append it to the print file. A printer that
-// refuses the job is named in a warning and the menu comes back.
+// It opens at its menu or at its special options, and returns what the
+// operator asked for the MARSgram. A printer that refuses the job is named
+// in a warning and the menu comes back.
 class PrintMenu {
   public:
     PrintMenu(Ui& ui, SharedState& state, const Configuration& config, Marsgram& marsgram,
@@ -33,7 +33,7 @@ class PrintMenu {
         : ui_(ui), state_(state), config_(config), m_(marsgram), definitionFile_(definitionFile),
           channel_(channel), dataDirectory_(dataDirectory) {}
 
-    void printMenu();
+    PrintOutcome printMenu(PrintMenuStart start = PrintMenuStart::Menu);
 
   private:
     enum class Paper { Form, Plain };
@@ -90,6 +90,7 @@ class PrintMenu {
     int lastCopyAnswer_ = 0;
     // For one call of the print menu.
     PageFraming framing_;
+    PrintOutcome outcome_ = PrintOutcome::Done;
     // Whether the printing flow now running has sent anything.
     bool jobStarted_ = false;
     // Whether the print-file run now running passed over a damaged record.

@@ -21,15 +21,16 @@ constexpr int YesItem = 1;
 constexpr int NoItem = 2;
 } // namespace
 
-void SavedMarsgrams::run() {
-    switch (state_.runMode) {
-    case run_mode::SaveToFile:
+void SavedMarsgrams::run(SavedRequest request) {
+    setRunMode(state_, request);
+    switch (request) {
+    case SavedRequest::Save:
         saveMarsgram();
         break;
-    case run_mode::AppendToPrintFile:
+    case SavedRequest::Append:
         appendToPrintFile();
         break;
-    case run_mode::Recall:
+    case SavedRequest::Recall:
         recallMarsgram();
         break;
     default:
@@ -93,7 +94,7 @@ void SavedMarsgrams::tellHowItWent(int result, const std::string& done) {
     }
     state_.windowLines[1] = done;
     ui_.messages.showInformation();
-    state_.runMode = run_mode::None;
+    setRunMode(state_, SavedRequest::None);
 }
 
 int SavedMarsgrams::readSavedFile(const std::string& name) {
@@ -137,7 +138,7 @@ void SavedMarsgrams::recallMarsgram() {
     showMessageInfo(m_, state_, ui_);
     ui_.messages.clearArea();
     offerDeletion(name);
-    state_.runMode = run_mode::Recall;
+    setRunMode(state_, SavedRequest::Recall);
 }
 
 void SavedMarsgrams::offerDeletion(const std::string& name) {

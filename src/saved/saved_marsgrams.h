@@ -6,6 +6,7 @@
 #include "configuration/configuration.h"
 #include "record/marsgram.h"
 #include "saved_names.h"
+#include "saved_request.h"
 #include "screen/ui.h"
 
 namespace brevane {
@@ -21,16 +22,16 @@ class SavedMarsgrams {
                    const std::filesystem::path& dataDirectory)
         : ui_(ui), state_(state), config_(config), m_(marsgram), dataDirectory_(dataDirectory) {}
 
-    // The operation runMode asks for: 2 save, 4 append, 3 recall; any
-    // other value does nothing.
-    void run();
+    // The operation asked for, which runMode holds from here on.
+    void run(SavedRequest request);
 
-    // runMode 0 when saved; on a refusal or failure runMode stays and
-    // inputValid is 0.
+    // runMode SavedRequest::None when saved; on a refusal or failure
+    // runMode stays and inputValid is 0.
     void saveMarsgram();
-    // runMode 0 when appended; on failure inputValid is 0.
+    // runMode SavedRequest::None when appended; on failure inputValid is 0.
     void appendToPrintFile();
-    // The record holds the recalled MARSgram, runMode is 3 and inputValid
+    // The record holds the recalled MARSgram, runMode is
+    // SavedRequest::Recall and inputValid
     // 1; inputValid 0 or escapePressed 1 when the operator is to go back
     // to the main menu.
     void recallMarsgram();
@@ -44,7 +45,7 @@ class SavedMarsgrams {
     // that is not there yet.
     void makeMissingDirectory() const;
     // After a write: the file error report, or the message of what was
-    // done (runMode 0 then).
+    // done (runMode SavedRequest::None then).
     void tellHowItWent(int result, const std::string& done);
     // Reads the saved file into the record; 0 or the error number. The
     // record is changed only when the file held a whole record.

@@ -15,25 +15,6 @@ inline constexpr int File = 3;
 inline constexpr int Setup = 4;
 } // namespace marsgram_kind
 
-// Values of runMode. The same number means different things at different
-// stages of a MARSgram's road; each name says where it is set or tested.
-namespace run_mode {
-inline constexpr int None = 0;                 // first pass; nothing pending
-inline constexpr int Reviewing = 1;            // the review loop is running
-inline constexpr int SetupAfterFailedLoad = 1; // setup goes straight to the main setup
-inline constexpr int ReturnToEditor = 1;       // print menu: "Return to Editor"
-inline constexpr int ResequenceCalled = 1;     // editor: an operation re-flows the text
-inline constexpr int LocationExpanded = 2;     // location expansion left a new place
-inline constexpr int PreparedDeletion = 2;     // numbered texts: the editor deletes
-inline constexpr int SpecialPrint = 2;         // print menu opens at its special options
-inline constexpr int SaveToFile = 2;           // print menu: "Save MARSgram to file"
-inline constexpr int PreparedInsertion = 3;    // numbered texts: the editor inserts
-inline constexpr int Recall = 3;               // recall a saved MARSgram
-inline constexpr int AppendToPrintFile = 4;    // print menu: "Append MARSgram to Print File"
-inline constexpr int UnknownReference = 4;     // numbered texts: error display
-inline constexpr int SenselessReference = 5;   // numbered texts: error display
-} // namespace run_mode
-
 // The flags and window texts through which the flows report to each other.
 // One instance lives in the program object for the whole run.
 struct SharedState {

@@ -7,8 +7,8 @@ constexpr int MainSetupItem = 1;
 } // namespace
 
 void Setup::runSetup() {
-    if (state_.runMode == run_mode::SetupAfterFailedLoad) {
-        state_.runMode = run_mode::None;
+    if (setupEntry(state_) == SetupEntry::AfterFailedLoad) {
+        setSetupEntry(state_, SetupEntry::Menu);
         mainSetup_.run();
         return;
     }

@@ -28,7 +28,7 @@ void FieldSteps::clearPromptArea() {
 }
 
 void FieldSteps::redraw() {
-    if (!reviewing()) showMessageInfo(m_, state_, ui_);
+    if (!reviewing(state_)) showMessageInfo(m_, state_, ui_);
 }
 
 bool FieldSteps::runSteps(std::initializer_list<Step> steps) {
@@ -42,7 +42,7 @@ bool FieldSteps::runSteps(std::initializer_list<Step> steps) {
 void FieldSteps::stepTor() {
     for (;;) {
         functionKeys_.disarm();
-        int mode = reviewing() ? ManualTorMode : config_.torMode;
+        int mode = reviewing(state_) ? ManualTorMode : config_.torMode;
         std::string tor = tor_.computeTimeOfReceipt(mode);
         // Esc leaves the time of receipt the record already holds.
         if (escaped(state_)) return;
@@ -60,7 +60,7 @@ void FieldSteps::stepDtg() {
         m_.dateTimeGroup = answer;
         bool rejected = !succeeded(state_);
         state_.inputValid = 1;
-        if (!(reviewing() && rejected)) break;
+        if (!(reviewing(state_) && rejected)) break;
     }
     clearPromptArea();
     redraw();
@@ -74,7 +74,7 @@ void FieldSteps::stepSender() {
 }
 
 void FieldSteps::stepLocation() {
-    if (reviewing()) m_.placeOfOrigin2.clear();
+    if (reviewing(state_)) m_.placeOfOrigin2.clear();
     if (!ask("Enter LOCATION OF ORIGIN", 48)) return;
     applyLocation(state_.inputLine);
 }
@@ -142,7 +142,7 @@ void FieldSteps::stepSsn() {
         if (!ask("Enter Social Security Number", 11)) return;
         std::size_t length = state_.inputLine.size();
         if (length == 11 || length == 9) break;
-        if (reviewing()) continue;
+        if (reviewing(state_)) continue;
         ui_.messages.warn("Invalid Social Security Number!");
         break;
     }
@@ -153,14 +153,14 @@ void FieldSteps::stepSsn() {
 void FieldSteps::stepPlatoon() {
     if (!ask("Enter PLATOON Number", 4)) return;
     if (!state_.inputLine.empty()) m_.platoon = state_.inputLine;
-    if (!reviewing()) m_.rtbn = text::left(m_.platoon, 1);
+    if (!reviewing(state_)) m_.rtbn = text::left(m_.platoon, 1);
     redraw();
 }
 
 void FieldSteps::stepCompany() {
     if (!ask("Enter COMPANY Letter", 1)) return;
     if (!state_.inputLine.empty()) m_.company = state_.inputLine;
-    if (reviewing()) return;
+    if (reviewing(state_)) return;
     // The table holds capital letters; a company typed in lower case means
     // the same company.
     char battalion = text::at(m_.rtbn, 1);
@@ -180,7 +180,7 @@ void FieldSteps::stepOrdinal() {
 }
 
 void FieldSteps::stepZipSuffix() {
-    if (reviewing()) {
+    if (reviewing(state_)) {
         if (!ask("Enter last 4 digits of ZIP code", 4)) return;
         if (!state_.inputLine.empty()) m_.zipSuffix = DepotZipPrefix + state_.inputLine;
         return;
@@ -189,9 +189,7 @@ void FieldSteps::stepZipSuffix() {
 }
 
 void FieldSteps::expandLocationItem() {
-    expandLocation(m_, state_, ui_.messages);
-    if (state_.runMode != run_mode::LocationExpanded) return;
-    state_.runMode = run_mode::Reviewing;
+    if (!expandLocation(m_, state_, ui_.messages)) return;
     applyLocation(state_.inputLine);
 }
 

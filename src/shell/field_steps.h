@@ -6,6 +6,7 @@
 #include "function_keys.h"
 #include "message/time_of_receipt.h"
 #include "record/marsgram.h"
+#include "review_mode.h"
 #include "screen/ui.h"
 
 namespace brevane {
@@ -19,7 +20,7 @@ inline constexpr int NmatOneItems = 17;
 // answer by its field's rule and redraws the information screen. The first
 // pass of a keyboard run strings them together in its order; the review
 // loop runs one of them by its item number. The same step behaves as the
-// review wants it while runMode is run_mode::Reviewing (no first-pass
+// review wants it in ReviewMode::Reviewing (no first-pass
 // derivations, a rejected answer asked again).
 class FieldSteps {
   public:
@@ -55,7 +56,6 @@ class FieldSteps {
     void expandLocationItem();
 
   private:
-    bool reviewing() const { return state_.runMode == run_mode::Reviewing; }
     // Asks the question in its window; false on Esc.
     bool ask(const std::string& question, int maximumLength);
     void clearPromptArea();

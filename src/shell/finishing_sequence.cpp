@@ -9,8 +9,8 @@ bool FinishingSequence::textNeedsEditor() const {
 }
 
 bool FinishingSequence::replacementPending() const {
-    return state_.runMode == run_mode::PreparedDeletion ||
-           state_.runMode == run_mode::PreparedInsertion;
+    return editorMode(state_) == EditorMode::PreparedDeletion ||
+           editorMode(state_) == EditorMode::PreparedInsertion;
 }
 
 bool FinishingSequence::editText() {
@@ -36,28 +36,30 @@ void FinishingSequence::run() {
     for (;;) {
         if (!editText()) return;
         textWindow_.showTextWindow();
-        if (!printAndKeep()) return;
+        const std::optional<PrintOutcome> outcome = printAndKeep();
+        if (!outcome) return;
+        clearRunMode(state_);
         // "Return to Editor": the same MARSgram goes round again.
-        if (state_.runMode != run_mode::ReturnToEditor) break;
-        state_.runMode = run_mode::None;
+        if (*outcome != PrintOutcome::ReturnToEditor) return;
     }
-    state_.runMode = run_mode::None;
 }
 
-bool FinishingSequence::printAndKeep() {
+std::optional<PrintOutcome> FinishingSequence::printAndKeep() {
     for (;;) {
-        printMenu_.printMenu();
-        if (escaped(state_)) return false;
-        if (state_.runMode != run_mode::SaveToFile && state_.runMode != run_mode::AppendToPrintFile)
-            return true;
-        saved_.run();
-        if (succeeded(state_)) return true;
+        const PrintOutcome outcome = printMenu_.printMenu();
+        if (escaped(state_)) return std::nullopt;
+        if (outcome == PrintOutcome::SaveToFile)
+            saved_.run(SavedRequest::Save);
+        else if (outcome == PrintOutcome::AppendToPrintFile)
+            saved_.run(SavedRequest::Append);
+        else
+            return outcome;
+        if (succeeded(state_)) return outcome;
         // The save or append failed and the operator has been told: the
         // print menu comes back with the MARSgram still in memory, so it
-        // can be printed or kept another way. The run mode a failed save
-        // leaves (2) would open the special options instead.
+        // can be printed or kept another way.
         state_.inputValid = 1;
-        state_.runMode = run_mode::None;
+        clearRunMode(state_);
     }
 }
 

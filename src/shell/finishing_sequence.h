@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "editor/text_editor.h"
 #include "message/text_window.h"
 #include "numbered/numbered_texts.h"
@@ -33,8 +35,9 @@ class FinishingSequence {
     bool replacementPending() const;
     // The editor and the numbered texts until the text is done; false on Esc.
     bool editText();
-    // The print menu and the save or append it asks for; false on Esc.
-    bool printAndKeep();
+    // The print menu and the save or append it asks for: what the
+    // operator chose there, or nothing on Esc.
+    std::optional<PrintOutcome> printAndKeep();
 
     SharedState& state_;
     Marsgram& marsgram_;

@@ -27,7 +27,7 @@ void KeyboardRun::run() {
 
 void KeyboardRun::stepText() {
     for (;;) {
-        state_.runMode = run_mode::None;
+        clearRunMode(state_);
         if (nmatOne()) break;
         if (state_.marsgramKind == marsgram_kind::File) {
             finishing_.run();

@@ -12,7 +12,7 @@ constexpr int SpecialPrintItem = 3;
 
 void MainMenu::loop() {
     for (;;) {
-        state_.runMode = run_mode::None;
+        clearRunMode(state_);
         state_.inputValid = 1;
         state_.escapePressed = 0;
         ui_.messages.usePromptArea();
@@ -58,20 +58,18 @@ void MainMenu::fileSubmenu() {
     if (fileMenuChoice_ == SpecialPrintItem) {
         // The print menu opens at its special options; what it hands back
         // is not acted on here, so an append chosen there does nothing.
-        state_.runMode = run_mode::SpecialPrint;
-        printMenu_.printMenu();
+        printMenu_.printMenu(PrintMenuStart::SpecialOptions);
     }
     // Recall, the traffic run and the special print menu come back here
     // with nothing pending.
-    state_.runMode = run_mode::None;
+    clearRunMode(state_);
     state_.inputValid = 1;
 }
 
 // A recalled MARSgram goes through the review loop like any other; a
 // recall left with Esc or a file that could not be read goes back.
 void MainMenu::recallSaved() {
-    state_.runMode = run_mode::Recall;
-    saved_.run();
+    saved_.run(SavedRequest::Recall);
     if (!succeeded(state_) || escaped(state_)) return;
     reviewLoop_.run();
 }
@@ -85,7 +83,7 @@ void MainMenu::loadFromTraffic() {
     std::string tor = traffic_.timeOfReceipt.computeTimeOfReceipt(traffic_.config.torMode);
     if (!succeeded(state_)) return;
     traffic_.marsgram.timeOfReceipt = tor;
-    state_.runMode = run_mode::Reviewing;
+    setReviewMode(state_, ReviewMode::Reviewing);
     reviewLoop_.run();
 }
 

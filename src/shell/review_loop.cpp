@@ -11,7 +11,7 @@ void ReviewLoop::run() {
         // taken again on every pass.
         state_.choiceLimit =
             state_.marsgramKind == marsgram_kind::NmatOne ? NmatOneItems : TextItems;
-        state_.runMode = run_mode::Reviewing;
+        setReviewMode(state_, ReviewMode::Reviewing);
         state_.windowLines[1] = "Enter number of item to change, 0 or <CR> if all correct.";
         ui_.messages.clearArea();
         ui_.input.askNumericChoice();

@@ -15,7 +15,7 @@ namespace brevane {
 // the main menu set it (marsgram_kind::File for a traffic run or a
 // recall), then call run() through Program::Parts::reviewLoop. The keyboard run does so after its
 // first pass; the traffic file run once the record is accepted and its time of receipt computed;
-// the recall once a saved MARSgram is read. run() sets runMode to run_mode::Reviewing itself and
+// the recall once a saved MARSgram is read. run() sets ReviewMode::Reviewing itself and
 // returns when the MARSgram is finished or abandoned; the caller then returns to the main menu.
 class ReviewLoop {
   public:

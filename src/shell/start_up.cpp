@@ -1,5 +1,7 @@
 #include "start_up.h"
 
+#include "setup/setup.h"
+
 namespace brevane {
 
 bool StartUp::run() {
@@ -12,7 +14,7 @@ bool StartUp::run() {
     ui_.console.clearScreen();
     if (!loadConfiguration(config_, directory_, TimeZoneTarget::StartUp)) {
         ui_.messages.warn("MARSGRAM.DAT non-existant or incomplete!");
-        state_.runMode = run_mode::SetupAfterFailedLoad;
+        setSetupEntry(state_, SetupEntry::AfterFailedLoad);
         return false;
     }
     showTitle();

@@ -38,29 +38,29 @@ std::string_view locationName(std::string_view code) {
     return {};
 }
 
-void expandLocation(Marsgram& marsgram, SharedState& state, MessageWindows& messages) {
+bool expandLocation(Marsgram& marsgram, SharedState& state, MessageWindows& messages) {
     std::string place = text::trimRight(marsgram.placeOfOrigin + " " + marsgram.placeOfOrigin2);
     state.inputLine = place;
-    if (static_cast<long>(place.size()) < CodeLength) return;
+    if (static_cast<long>(place.size()) < CodeLength) return false;
     // A place that is only a code is expanded as well.
     if (static_cast<long>(place.size()) == CodeLength) place = " " + place;
 
     // The code must be the last word, standing after a blank.
     std::string tail = text::right(place, CodeLength + 1);
-    if (tail.front() != ' ') return;
+    if (tail.front() != ' ') return false;
     std::string_view name = locationName(tail.substr(1));
-    if (name.empty()) return;
+    if (name.empty()) return false;
 
     std::string rest = text::left(place, static_cast<long>(place.size()) - (CodeLength + 1));
     std::string expanded = rest.empty() ? std::string(name) : rest + " " + std::string(name);
     if (static_cast<long>(expanded.size()) > ExpandedPlaceLimit) {
         messages.warn("Expanded location too long!");
-        return;
+        return false;
     }
     state.inputLine = expanded;
     marsgram.placeOfOrigin.clear();
     marsgram.placeOfOrigin2.clear();
-    state.runMode = run_mode::LocationExpanded;
+    return true;
 }
 
 } // namespace brevane

@@ -14,9 +14,9 @@ inline constexpr int ExpandedPlaceLimit = 40;
 std::string_view locationName(std::string_view code);
 
 // Replaces a two-letter code at the end of the place of origin by the
-// place name. On success inputLine holds the expanded place, both place
-// fields are empty and runMode is 2; otherwise nothing changes (a place
-// that would be too long gets the warning "Expanded location too long!").
-void expandLocation(Marsgram& marsgram, SharedState& state, MessageWindows& messages);
+// place name. True on success: inputLine holds the expanded place and both
+// place fields are empty; otherwise nothing changes (a place that would be
+// too long gets the warning "Expanded location too long!").
+bool expandLocation(Marsgram& marsgram, SharedState& state, MessageWindows& messages);
 
 } // namespace brevane

@@ -34,7 +34,7 @@ TEST(Finishing, TwoReferencesSummedUp) {
               tenLines({"HELLO ARRIVED SAFELY AT ?????.",
                         "ARRIVED SAFELY NAVAL TRAINING CENTER, GREAT LAKES, IL.  BYE"}));
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
-    EXPECT_EQ(run.state().runMode, run_mode::None);
+    EXPECT_EQ(run.state().runMode, 0);
 }
 
 TEST(Finishing, UnknownReferenceToEditor) {

@@ -22,7 +22,7 @@ TEST(NumberedTexts, AlternatesWithEditor) {
     NumberedFixture f;
     setLines(f.marsgram, {"HELLO ARL", "", "64 MORE"});
     f.expand();
-    EXPECT_EQ(f.state.runMode, run_mode::PreparedDeletion);
+    EXPECT_EQ(editorMode(f.state), EditorMode::PreparedDeletion);
     const EditRange& r = f.editor.range;
     EXPECT_EQ(std::tie(r.editFromLine, r.editFromWord, r.editToLine, r.editToWord),
               std::tuple(1, 2, 3, 1));
@@ -32,13 +32,13 @@ TEST(NumberedTexts, AlternatesWithEditor) {
     f.edit("");
     EXPECT_EQ(linesOf(f.marsgram), tenLines({"HELLO", "", "MORE"}));
     f.expand();
-    EXPECT_EQ(f.state.runMode, run_mode::PreparedInsertion);
+    EXPECT_EQ(editorMode(f.state), EditorMode::PreparedInsertion);
     EXPECT_EQ(r.editFromWord, 1);
 
     f.edit("");
     EXPECT_EQ(linesOf(f.marsgram), tenLines({"HELLO ARRIVED SAFELY AT ?????.", "MORE"}));
     EXPECT_TRUE(f.expand()); // the summary waits for a key
-    EXPECT_EQ(f.state.runMode, run_mode::None);
+    EXPECT_EQ(editorMode(f.state), EditorMode::None);
     EXPECT_EQ(f.row(17), rowWith({{17, " 1  NMAT or ARL texts successfully replaced"}}));
     EXPECT_EQ(f.row(18),
               rowWith({{10, " 1  places in the text are known to need additional editing"}}));
@@ -52,8 +52,8 @@ void replaceAll(NumberedFixture& f, std::string_view keys) {
         do {
             f.editor.runEditor();
             f.numbered.expandNumberedTexts();
-        } while (f.state.runMode == run_mode::PreparedDeletion ||
-                 f.state.runMode == run_mode::PreparedInsertion);
+        } while (editorMode(f.state) == EditorMode::PreparedDeletion ||
+                 editorMode(f.state) == EditorMode::PreparedInsertion);
     });
 }
 
@@ -82,7 +82,7 @@ TEST(NumberedTexts, EachReferenceReplaced) {
         SCOPED_TRACE(c.name);
         NumberedFixture f;
         setLines(f.marsgram, c.before);
-        f.state.runMode = run_mode::None;
+        clearRunMode(f.state);
         // The first editor run is the operator's: Enter leaves it.
         replaceAll(f, "<Enter><Enter>");
         EXPECT_EQ(linesOf(f.marsgram), tenLines(c.after));
@@ -114,7 +114,7 @@ TEST(NumberedTexts, ErrorDisplays) {
             rowWith({{10, "You must edit this manually before text processing can proceed."}}));
         EXPECT_EQ(textRow(*shown, 20), rowWith({{10, "Type <CR> to proceed"}}));
         EXPECT_EQ(f.state.inputValid, 0);
-        EXPECT_EQ(f.state.runMode, run_mode::None);
+        EXPECT_EQ(editorMode(f.state), EditorMode::None);
         EXPECT_EQ(linesOf(f.marsgram), tenLines(c.text));
     }
 }

@@ -71,7 +71,7 @@ TEST(PrintMenu, SavedThenRecalled) {
     EXPECT_TRUE(run.sawText("Saved MARSgrams in "));
     EXPECT_TRUE(run.sawText("Delete file MG001.TXT?"));
     EXPECT_EQ(run.marsgram().sender, "SGT SAVED");
-    EXPECT_EQ(run.state().runMode, run_mode::Reviewing);
+    EXPECT_TRUE(reviewing(run.state()));
     EXPECT_NE(run.row(4).find("(3) Sender:  SGT SAVED"), std::string::npos);
     EXPECT_TRUE(run.directory().read("MG001.TXT").size() > 0);
 }
@@ -193,7 +193,7 @@ TEST(PrintMenu, ReturnToEditor) {
     run.run(toPrintMenu() + "<Up><Up><Enter>" // Return to Editor
             + "<Enter>");                     // Exit Editor
     EXPECT_TRUE(run.sawText("[ Brevane Editor ]"));
-    EXPECT_EQ(run.state().runMode, run_mode::None);
+    EXPECT_EQ(run.state().runMode, 0);
     // The print menu is back, with the choice remembered; nothing printed.
     EXPECT_NE(run.row(15).find("[ Print Menu ]"), std::string::npos);
     const int editorRow = 16 + 3;

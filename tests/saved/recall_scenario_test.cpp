@@ -17,7 +17,7 @@ TEST(RecallScenario, GoesToTheReviewLoop) {
     run.directory().write("MG004.TXT", savedRecordLine(sampleMarsgram()) + "\r\n");
     run.run(ToRecall + "4<Enter><Enter>");
     EXPECT_EQ(run.marsgram().sender, "SGT JOHN DOE");
-    EXPECT_EQ(run.state().runMode, run_mode::Reviewing);
+    EXPECT_TRUE(reviewing(run.state()));
     EXPECT_NE(run.row(4).find("(3) Sender:  SGT JOHN DOE"), std::string::npos);
     EXPECT_NE(run.row(16).find("Enter number of item to change"), std::string::npos);
 }

@@ -22,10 +22,9 @@ TEST(SaveMarsgram, TakesTheNextFreeNumber) {
     SavedFixture f;
     for (int n = 1; n <= 5; ++n)
         f.directory.write(savedFileName("", n), "old " + std::to_string(n));
-    f.state.runMode = run_mode::SaveToFile;
-    f.saved.run();
+    f.saved.run(SavedRequest::Save);
     EXPECT_EQ(f.directory.read("MG006.TXT"), recordOf(f.marsgram));
-    EXPECT_EQ(f.state.runMode, run_mode::None);
+    EXPECT_EQ(runModeAs<SavedRequest>(f.state), SavedRequest::None);
     EXPECT_EQ(f.state.inputValid, 1);
     EXPECT_TRUE(shownToOperator(f.headless, "MARSgram saved as MG006.TXT"));
 
@@ -57,13 +56,12 @@ TEST(SaveMarsgram, MakesMissingDirectory) {
         SCOPED_TRACE(savedPath);
         SavedFixture f(savedPath);
         const mode_t umask = ::umask(027);
-        f.state.runMode = run_mode::SaveToFile;
-        f.saved.run();
+        f.saved.run(SavedRequest::Save);
         ::umask(umask);
         EXPECT_EQ(f.directory.read("NEW/MG001.TXT"), recordOf(f.marsgram));
         EXPECT_EQ(fs::status(f.directory.path() / "NEW").permissions(),
                   fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
-        EXPECT_EQ(f.state.runMode, run_mode::None);
+        EXPECT_EQ(runModeAs<SavedRequest>(f.state), SavedRequest::None);
     }
 }
 
@@ -71,12 +69,11 @@ TEST(SaveMarsgram, MakesMissingDirectory) {
 // the number it could not write is the next save's.
 TEST(SaveMarsgram, FailureKeepsItsNumber) {
     SavedFixture f("NOWHERE/DEEPER/");
-    f.state.runMode = run_mode::SaveToFile;
-    f.saved.run();
+    f.saved.run(SavedRequest::Save);
     EXPECT_TRUE(shownToOperator(f.headless,
                                 "Path to NOWHERE/DEEPER/MG001.TXTnot found.  Check path name."));
     EXPECT_EQ(f.state.inputValid, 0);
-    EXPECT_EQ(f.state.runMode, run_mode::SaveToFile);
+    EXPECT_EQ(runModeAs<SavedRequest>(f.state), SavedRequest::Save);
     EXPECT_FALSE(f.exists("NOWHERE"));
     EXPECT_EQ(f.marsgram.line(1), "HELLO MOM, ALL IS WELL");
 
@@ -104,9 +101,8 @@ TEST(AppendToPrintFile, OneLineEachInOrder) {
     for (const char* sender : {"FIRST", "SECOND", "THIRD"}) {
         f.marsgram.sender = sender;
         expected += recordOf(f.marsgram);
-        f.state.runMode = run_mode::AppendToPrintFile;
-        f.saved.run();
-        EXPECT_EQ(f.state.runMode, run_mode::None);
+        f.saved.run(SavedRequest::Append);
+        EXPECT_EQ(runModeAs<SavedRequest>(f.state), SavedRequest::None);
     }
     EXPECT_EQ(f.directory.read("MARS/MARSGRAM.LIS"), expected);
     EXPECT_TRUE(shownToOperator(f.headless, "MARSgram appended to MARS/MARSGRAM.LIS"));
@@ -115,11 +111,10 @@ TEST(AppendToPrintFile, OneLineEachInOrder) {
 TEST(AppendToPrintFile, FailureIsShown) {
     SavedFixture f("PLAIN/");
     f.directory.write("PLAIN", "a file where a directory belongs");
-    f.state.runMode = run_mode::AppendToPrintFile;
-    f.saved.run();
+    f.saved.run(SavedRequest::Append);
     EXPECT_TRUE(
         shownToOperator(f.headless, "Path to PLAIN/MARSGRAM.LISnot found.  Check path name."));
-    EXPECT_EQ(f.state.runMode, run_mode::AppendToPrintFile);
+    EXPECT_EQ(runModeAs<SavedRequest>(f.state), SavedRequest::Append);
     EXPECT_EQ(f.state.inputValid, 0);
 }
 
@@ -131,10 +126,9 @@ struct RecallFixture : SavedFixture {
         stored.sender = "STORED SENDER";
         directory.write("MARS/MG007.TXT", recordOf(stored));
         marsgram = Marsgram{};
-        state.runMode = run_mode::Recall;
     }
     bool recall(const std::string& keys) {
-        return run(keys, [&] { saved.run(); });
+        return run(keys, [&] { saved.run(SavedRequest::Recall); });
     }
 };
 
@@ -145,7 +139,7 @@ TEST(RecallMarsgram, EveryNameFormOpensIt) {
         EXPECT_FALSE(f.recall(std::string(answer) + "<Enter><Enter>"));
         EXPECT_EQ(f.marsgram.sender, "STORED SENDER");
         EXPECT_EQ(f.marsgram.line(2), "LOVE, JOHN");
-        EXPECT_EQ(f.state.runMode, run_mode::Recall);
+        EXPECT_EQ(runModeAs<SavedRequest>(f.state), SavedRequest::Recall);
         EXPECT_EQ(f.state.escapePressed, 0);
         EXPECT_TRUE(f.exists("MARS/MG007.TXT")); // "No" is the default
     }
@@ -193,7 +187,7 @@ TEST(RecallMarsgram, DeleteQuestion) {
     EXPECT_NE(textRow(*question, 4).find("(3) Sender:  STORED SENDER"), std::string::npos);
     EXPECT_FALSE(f.exists("MARS/MG007.TXT"));
     EXPECT_EQ(f.marsgram.sender, "STORED SENDER");
-    EXPECT_EQ(f.state.runMode, run_mode::Recall);
+    EXPECT_EQ(runModeAs<SavedRequest>(f.state), SavedRequest::Recall);
 }
 
 TEST(RecallDirectory, WideListOfSavedNames) {

@@ -98,7 +98,7 @@ TEST(MainMenu, ClearsFlagsOnEveryPass) {
     run.run("<Enter><Esc>");
     EXPECT_EQ(run.state().escapePressed, 0);
     EXPECT_EQ(run.state().inputValid, 1);
-    EXPECT_EQ(run.state().runMode, run_mode::None);
+    EXPECT_EQ(run.state().runMode, 0);
 }
 
 } // namespace

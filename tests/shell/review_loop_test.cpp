@@ -15,7 +15,7 @@ TEST(ReviewLoop, FinishesARecordFromAFile) {
     m.addresseeName = "MARY DOE";
     m.line(1) = "HELLO MOM";
     run.state().marsgramKind = marsgram_kind::File;
-    run.state().runMode = run_mode::Reviewing;
+    setReviewMode(run.state(), ReviewMode::Reviewing);
 
     // Item 13 is refused for a MARSgram from a file; 5 changes the addressee.
     // The editor follows the review; Enter leaves it at "Exit Editor", and
@@ -30,7 +30,7 @@ TEST(ReviewLoop, FinishesARecordFromAFile) {
     // The finishing sequence keeps the text it was given and shows it.
     EXPECT_EQ(m.line(1), "HELLO MOM");
     EXPECT_EQ(run.row(2).substr(0, 14), " 1>  HELLO MOM");
-    EXPECT_EQ(run.state().runMode, run_mode::None);
+    EXPECT_EQ(run.state().runMode, 0);
 }
 
 TEST(ReviewLoop, EscLeavesWithoutFinishing) {
@@ -41,7 +41,7 @@ TEST(ReviewLoop, EscLeavesWithoutFinishing) {
     run.parts().reviewLoop.run();
     EXPECT_EQ(run.marsgram().sender, "CPL ROE");
     EXPECT_EQ(run.state().escapePressed, 1);
-    EXPECT_EQ(run.state().runMode, run_mode::Reviewing);
+    EXPECT_TRUE(reviewing(run.state()));
     EXPECT_EQ(run.row(2).find("HELLO MOM"), std::string::npos); // no text window
 }
 

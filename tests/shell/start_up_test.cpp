@@ -46,7 +46,7 @@ TEST_P(NoConfigFile, WarnsThenSetup) {
     for (const ScreenImage& screen : run.platform().screensAtPauses())
         EXPECT_EQ(textRow(screen, 15).find("Version 2.3"), std::string::npos);
     EXPECT_TRUE(run.sawText("The MARS STATION CALL is "));
-    EXPECT_EQ(run.state().runMode, run_mode::None);
+    EXPECT_EQ(setupEntry(run.state()), SetupEntry::Menu);
 }
 
 TEST_P(NoConfigFile, MenuAfterSetup) {

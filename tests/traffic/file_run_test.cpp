@@ -75,7 +75,7 @@ const std::string ReviewQuestion = "Enter number of item to change, 0 or <CR> if
 struct TrafficRun : ProgramRun {
     TrafficRun() { directory().write("traffic.txt", Traffic); }
 
-    bool reviewing() { return sawText(ReviewQuestion) && state().runMode == run_mode::Reviewing; }
+    bool reviewing() { return sawText(ReviewQuestion) && brevane::reviewing(state()); }
 };
 
 TEST(FileRun, ByNumberIntoTheReviewLoop) {
@@ -214,7 +214,7 @@ TEST(FileRun, EscAtSearchMenuGoesBack) {
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(screenHolds(*menu, "TRAFFIC.TXT"));
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
-    EXPECT_EQ(run.state().runMode, run_mode::None);
+    EXPECT_EQ(run.state().runMode, 0);
     EXPECT_EQ(run.state().escapePressed, 0);
 }
 

@@ -54,19 +54,18 @@ TEST_P(ExpandLocation, Code) {
     MessageFixture f;
     f.marsgram.placeOfOrigin = c.place;
     f.marsgram.placeOfOrigin2 = c.place2;
-    f.state.runMode = 1;
-    expandLocation(f.marsgram, f.state, f.ui.messages);
+    const bool expanded = expandLocation(f.marsgram, f.state, f.ui.messages);
 
     EXPECT_EQ(f.warnings(), c.warned ? 1 : 0);
     if (c.warned) {
         EXPECT_EQ(f.state.windowLines[0], "Expanded location too long!");
     }
     if (c.expanded.empty()) {
-        EXPECT_EQ(f.state.runMode, 1);
+        EXPECT_FALSE(expanded);
         EXPECT_EQ(f.marsgram.placeOfOrigin, c.place);
         EXPECT_EQ(f.marsgram.placeOfOrigin2, c.place2);
     } else {
-        EXPECT_EQ(f.state.runMode, 2);
+        EXPECT_TRUE(expanded);
         EXPECT_EQ(f.state.inputLine, c.expanded);
         EXPECT_EQ(f.marsgram.placeOfOrigin, "");
         EXPECT_EQ(f.marsgram.placeOfOrigin2, "");
