@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
-#include "platform/terminal/code_page_437.h"
+#include "platform/code_page_437.h"
 
 namespace brevane {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/terminal/code_page_437.h"
+#include "platform/code_page_437.h"
 #include "platform/terminal/line_drawing.h"
 #include "platform/terminal/terminal_screen.h"
 

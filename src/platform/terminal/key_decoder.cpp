@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "code_page_437.h"
+#include "platform/code_page_437.h"
 
 namespace brevane {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "code_page_437.h"
+#include "platform/code_page_437.h"
 
 namespace brevane {
 

@@ -11,8 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "code_page_437.h"
 #include "line_drawing.h"
+#include "platform/code_page_437.h"
 #include "terminal_rescue.h"
 #include "terminal_type.h"
 

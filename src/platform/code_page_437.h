@@ -7,7 +7,9 @@ namespace brevane {
 // The Unicode form of every code page 437 character as the PC shows it.
 // Codes 0-31 and 127 are the PC's glyphs, not control characters: the
 // screen holds them as pictures (code 17 is the arrow of frame style 5).
-// Code 0 shows as a blank, as it does on the PC.
+// Code 0 shows as a blank, as it does on the PC. The terminal shows the
+// screen's cells with it, and printed pages drawn as PDF take their
+// characters 128-255 from it, as the printer's own character set.
 inline constexpr auto codePage437 = std::to_array<char32_t>({
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, // 0-7
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C, // 8-15
