@@ -30,8 +30,10 @@ PageModel::Match PageModel::matchAt(std::string_view bytes, std::size_t at, bool
     Match match;
     for (const Code& code : codes_) {
         if (rest.starts_with(code.bytes)) {
-            if (match.code == nullptr || code.bytes.size() > match.length)
-                match = {code.bytes.size(), &code, false};
+            if (match.code == nullptr || code.bytes.size() > match.length) {
+                match.length = code.bytes.size();
+                match.code = &code;
+            }
         } else if (!final && std::string_view(code.bytes).starts_with(rest)) {
             match.needsMore = true;
         }

@@ -186,11 +186,35 @@ TEST(PageModel, BytesOutsideCodes) {
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_EQ(pages[0].text(1), test.text);
     }
-    const auto pages = printed(pcl, {"\x1b(s1SA\x1b(", "s0SB\x1b&d0", "DC"});
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages[0].cell(1, 1).face, Italics);
-    EXPECT_EQ(pages[0].cell(1, 2).face, Normal);
-    EXPECT_EQ(pages[0].cell(1, 3).face, Underlined);
+}
+
+// The channel hands bytes over in pieces; a code cut between two of them
+// is still read whole, and the longer of two codes that begin alike wins.
+TEST(PageModel, CodesCutBetweenSends) {
+    PrinterDefinition prefixed;
+    prefixed.letterQualityOn = "\x1b(W"; // the longer code comes first
+    prefixed.italicsOn = "\x1b(";
+    prefixed.resetPrinter = "\x1b)s0S";
+    struct Case {
+        const char* name;
+        std::initializer_list<std::string> feeds;
+        std::vector<Face> faces; // of the cells in columns 1, 2, ...
+    };
+    const Case cases[] = {
+        {"cut inside a code", {"A\x1b", "(B"}, {Normal, Italics}},
+        {"the longer code, cut after the shorter", {"A\x1b(", "WB"}, {Normal, LetterQuality}},
+        {"the shorter code when the longer breaks off",
+         {"\x1b(", "s0A"},
+         {Italics, Italics, Italics}},
+        {"three codes in three pieces", {"\x1b(W", "A\x1b)s", "0SB"}, {LetterQuality, Normal}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto pages = printed(prefixed, test.feeds);
+        ASSERT_EQ(pages.size(), 1u);
+        for (std::size_t i = 0; i < test.faces.size(); ++i)
+            EXPECT_EQ(pages[0].cell(1, static_cast<int>(i) + 1).face, test.faces[i]) << i + 1;
+    }
 }
 
 TEST(PageModel, OverprintKeepsWideWhole) {

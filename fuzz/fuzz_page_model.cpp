@@ -1,0 +1,63 @@
+// A print job's bytes on the pages of any printer definition: the first
+// line of the input is read as a definition file, the rest is the job.
+// Printing must never crash or put a cell off the page; a double-width
+// character always keeps its second column; and the pages are the same
+// whether the job arrives whole or cut in two anywhere, as the channel
+// hands it over in pieces.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "print/page_model.h"
+
+namespace {
+
+using brevane::PrintedCell;
+using brevane::PrintedPage;
+
+std::vector<PrintedPage> printed(const brevane::PrinterDefinition& definition, std::string_view job,
+                                 std::size_t cut) {
+    brevane::PageModel model(definition);
+    model.feed(job.substr(0, cut));
+    model.feed(job.substr(cut));
+    model.endJob();
+    return model.takePages();
+}
+
+void checkPage(const PrintedPage& page) {
+    for (int line = 1; line <= PrintedPage::LineCount; ++line) {
+        if (page.width(line) > PrintedPage::ColumnCount) std::abort();
+        for (int column = 1; column <= page.width(line); ++column) {
+            const PrintedCell& cell = page.cell(line, column);
+            const bool covered = cell.character == PrintedCell::Covered;
+            const PrintedCell& left = page.cell(line, column - 1);
+            const PrintedCell& right = page.cell(line, column + 1);
+            if (covered && (!cell.face.doubleWidth || !left.face.doubleWidth)) std::abort();
+            if (!covered && cell.face.doubleWidth && right.character != PrintedCell::Covered)
+                std::abort();
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t lineEnd = std::min(input.find('\n'), input.size());
+    brevane::PrinterDefinition definition;
+    brevane::parsePrinterDefinition(input.substr(0, lineEnd), definition);
+    const std::string_view job = input.substr(std::min(lineEnd + 1, input.size()));
+    const std::vector<PrintedPage> whole = printed(definition, job, job.size());
+    for (const PrintedPage& page : whole)
+        checkPage(page);
+    const std::size_t cut = job.empty() ? 0 : static_cast<unsigned char>(job[0]) % job.size();
+    const std::vector<PrintedPage> cutInTwo = printed(definition, job, cut);
+    if (cutInTwo.size() != whole.size()) std::abort();
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        for (int line = 1; line <= PrintedPage::LineCount; ++line)
+            for (int column = 1; column <= PrintedPage::ColumnCount; ++column)
+                if (!(whole[i].cell(line, column) == cutInTwo[i].cell(line, column))) std::abort();
+    return 0;
+}
