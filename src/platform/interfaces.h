@@ -52,6 +52,9 @@ class Speaker {
     virtual void beep() = 0;
 };
 
+// The sheets that pages drawn as PDF are drawn on.
+enum class PaperSize { Letter, A4 };
+
 class PrinterPort {
   public:
     virtual ~PrinterPort() = default;

@@ -1,0 +1,141 @@
+#include "pdf_document.h"
+
+#include <hpdf.h>
+#include <vector>
+
+namespace brevane {
+
+namespace {
+
+constexpr float PointsPerInch = 72;
+constexpr float CellWidth = PointsPerInch / 10;
+constexpr float LineHeight = PointsPerInch / 6;
+constexpr float FontSize = 12; // Courier is 0.6 em wide: 7.2 points, 10 to the inch
+// From the bottom of a line to the baseline of its letters, and from the
+// baseline to the underline (Courier's own underline position and
+// thickness).
+constexpr float BaselineRise = 3;
+constexpr float UnderlineDrop = 1.2F;
+constexpr float UnderlineThickness = 0.6F;
+constexpr float LetterWidth = 8.5F * PointsPerInch;
+constexpr float LetterHeight = 11 * PointsPerInch;
+constexpr float A4Width = 595.276F;
+constexpr float A4Height = 841.89F;
+
+void HPDF_STDCALL noteFailure(HPDF_STATUS, HPDF_STATUS, void* failed) {
+    *static_cast<bool*>(failed) = true;
+}
+
+// A run of neighbouring cells of one face on one line, drawn as one text.
+struct Run {
+    int column = 0;
+    int columns = 0;
+    Face face;
+    std::string bytes;
+};
+
+// The line's runs, from the left; blanks that are not underlined are left
+// out, so a run never begins with one.
+std::vector<Run> runsOf(const PrintedPage& page, int line) {
+    std::vector<Run> runs;
+    for (int column = 1; column <= page.width(line); ++column) {
+        const PrintedCell& cell = page.cell(line, column);
+        if (cell.character == PrintedCell::Covered) {
+            ++runs.back().columns;
+            continue;
+        }
+        const bool blank = cell.character == U' ' && !cell.face.underline;
+        // A blank that shows nothing may join a run whose letters are as
+        // wide as it is and draw no rule under it.
+        const bool joins =
+            !runs.empty() && runs.back().column + runs.back().columns == column &&
+            (runs.back().face == cell.face ||
+             (blank && !runs.back().face.underline && !runs.back().face.doubleWidth));
+        if (!joins && blank) continue;
+        if (!joins) runs.push_back({column, 0, cell.face, {}});
+        runs.back().bytes += pdfFontByte(cell.character);
+        ++runs.back().columns;
+    }
+    return runs;
+}
+
+// The horizontal scaling that keeps a letter in its cells: a double-width
+// one is twice as wide, a double-height one is drawn in twice the size.
+float scalingOf(const Face& face) {
+    return (face.doubleWidth ? 200.0F : 100.0F) / (face.doubleHeight ? 2.0F : 1.0F);
+}
+
+} // namespace
+
+char pdfFontByte(char32_t character) {
+    // Code page 1252's characters 128-159 that are not Latin-1's.
+    constexpr char32_t High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                   0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    if ((character >= 32 && character < 127) || (character >= 0xA0 && character <= 0xFF))
+        return static_cast<char>(character);
+    for (int i = 0; i < 32; ++i)
+        if (High[i] != 0 && High[i] == character) return static_cast<char>(128 + i);
+    return '?';
+}
+
+PdfDocument::PdfDocument(PaperSize paper)
+    : document_(HPDF_New(noteFailure, &failed_)), paper_(paper) {
+    if (document_ == nullptr) {
+        failed_ = true;
+        return;
+    }
+    HPDF_SetCompressionMode(document_, HPDF_COMP_ALL);
+    HPDF_SetInfoAttr(document_, HPDF_INFO_CREATOR, "Brevane");
+}
+
+PdfDocument::~PdfDocument() {
+    if (document_ != nullptr) HPDF_Free(document_);
+}
+
+void PdfDocument::add(const PrintedPage& page) {
+    if (failed_) return;
+    HPDF_Page sheet = HPDF_AddPage(document_);
+    const float width = paper_ == PaperSize::A4 ? A4Width : LetterWidth;
+    const float height = paper_ == PaperSize::A4 ? A4Height : LetterHeight;
+    HPDF_Page_SetWidth(sheet, width);
+    HPDF_Page_SetHeight(sheet, height);
+    const float left = (width - PrintedPage::ColumnCount * CellWidth) / 2;
+    const float top = height - (height - PrintedPage::LineCount * LineHeight) / 2;
+    HPDF_Font upright = HPDF_GetFont(document_, "Courier", "WinAnsiEncoding");
+    HPDF_Font oblique = HPDF_GetFont(document_, "Courier-Oblique", "WinAnsiEncoding");
+    HPDF_Page_SetLineWidth(sheet, UnderlineThickness);
+    for (int line = 1; line <= PrintedPage::LineCount; ++line) {
+        const float baseline = top - static_cast<float>(line) * LineHeight + BaselineRise;
+        for (const Run& run : runsOf(page, line)) {
+            const float x = left + static_cast<float>(run.column - 1) * CellWidth;
+            HPDF_Page_BeginText(sheet);
+            HPDF_Page_SetFontAndSize(sheet, run.face.italics ? oblique : upright,
+                                     run.face.doubleHeight ? 2 * FontSize : FontSize);
+            HPDF_Page_SetHorizontalScalling(sheet, scalingOf(run.face));
+            HPDF_Page_TextOut(sheet, x, baseline, run.bytes.c_str());
+            HPDF_Page_EndText(sheet);
+            if (!run.face.underline) continue;
+            HPDF_Page_MoveTo(sheet, x, baseline - UnderlineDrop);
+            HPDF_Page_LineTo(sheet, x + static_cast<float>(run.columns) * CellWidth,
+                             baseline - UnderlineDrop);
+            HPDF_Page_Stroke(sheet);
+        }
+    }
+    ++pages_;
+}
+
+std::string PdfDocument::bytes() {
+    if (failed_ || HPDF_SaveToStream(document_) != HPDF_OK) return {};
+    std::string bytes(HPDF_GetStreamSize(document_), '\0');
+    HPDF_UINT32 size = static_cast<HPDF_UINT32>(bytes.size());
+    HPDF_ResetStream(document_);
+    // The stream reports its end when the read takes its last byte.
+    const HPDF_STATUS read =
+        HPDF_ReadFromStream(document_, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
+    if ((read != HPDF_OK && read != HPDF_STREAM_EOF) || size != bytes.size() || failed_) return {};
+    return bytes;
+}
+
+} // namespace brevane

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "platform/interfaces.h"
+#include "printed_page.h"
+
+// libharu's document handle, kept out of the callers' sight.
+typedef struct _HPDF_Doc_Rec* HPDF_Doc;
+
+namespace brevane {
+
+// Printed pages drawn as a PDF document, in the printer's Courier: 10
+// characters to the inch in 12 point, 12 points a line; an italic cell in
+// Courier-Oblique, a double-width one twice as wide, a double-height
+// letter twice as tall from the same baseline, underline as a rule under
+// the cells. The 80 columns and 66 lines (11 inches, on A4 too) are
+// centred on the sheet. The document is built in memory; writing it out is
+// the caller's.
+class PdfDocument {
+  public:
+    explicit PdfDocument(PaperSize paper);
+    ~PdfDocument();
+    PdfDocument(const PdfDocument&) = delete;
+    PdfDocument& operator=(const PdfDocument&) = delete;
+
+    // Draws the page on a sheet of its own after the others.
+    void add(const PrintedPage& page);
+    int pageCount() const { return pages_; }
+    // The whole document; empty when the library failed at any step.
+    std::string bytes();
+
+  private:
+    HPDF_Doc document_;
+    PaperSize paper_;
+    int pages_ = 0;
+    bool failed_ = false;
+};
+
+// The byte of the fonts' encoding (Windows code page 1252) that draws the
+// character, or '?' for a character the fonts do not have.
+char pdfFontByte(char32_t character);
+
+} // namespace brevane

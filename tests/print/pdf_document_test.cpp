@@ -1,0 +1,195 @@
+#include "print/pdf_document.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <regex>
+#include <sstream>
+
+#include "platform/code_page_437.h"
+#include "print/address_side.h"
+#include "print/page_model.h"
+#include "print/printed_page_fixture.h"
+#include "print/text_side.h"
+#include "support/pdf_reader.h"
+#include "support/temp_directory.h"
+
+namespace brevane {
+namespace {
+
+// A word as it stands on a printed page: where it starts, how many
+// columns it fills, and whether its letters are twice as tall.
+struct PlacedWord {
+    int page;
+    int line;
+    int column;
+    int columns;
+    bool tall;
+    std::string text;
+    bool operator==(const PlacedWord&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlacedWord& w) {
+    return out << "page " << w.page << " line " << w.line << " column " << w.column << " ("
+               << w.columns << (w.tall ? " tall" : "") << ") " << w.text;
+}
+
+// The words of the model's pages, read from their cells.
+std::vector<PlacedWord> wordsOf(const std::vector<PrintedPage>& pages) {
+    std::vector<PlacedWord> words;
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        for (int line = 1; line <= PrintedPage::LineCount; ++line)
+            for (int column = 1; column <= pages[p].width(line); ++column) {
+                const PrintedCell& cell = pages[p].cell(line, column);
+                const bool inWord = cell.character != U' ';
+                if (inWord && (words.empty() || words.back().page != static_cast<int>(p) + 1 ||
+                               words.back().line != line ||
+                               words.back().column + words.back().columns != column))
+                    words.push_back(
+                        {static_cast<int>(p) + 1, line, column, 0, cell.face.doubleHeight, ""});
+                if (!inWord) continue;
+                ++words.back().columns;
+                if (cell.character != PrintedCell::Covered)
+                    words.back().text += static_cast<char>(cell.character);
+            }
+    return words;
+}
+
+// The words poppler finds on the sheets, placed back in lines and columns
+// of a sheet with the 80 by 66 cells centred on it.
+std::vector<PlacedWord> wordsRead(const std::string& boxes, double width, double height) {
+    const double left = (width - 80 * 7.2) / 2;
+    const double top = (height - 66 * 12.0) / 2;
+    const std::regex word(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<PlacedWord> words;
+    int page = 0;
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        if (!m[1].matched) {
+            ++page;
+            continue;
+        }
+        const double xMin = std::stod(m[1]), yMin = std::stod(m[2]), xMax = std::stod(m[3]),
+                     yMax = std::stod(m[4]);
+        // The letters stand on a baseline 3 points above the line's foot and
+        // reach less than 2 points below it.
+        words.push_back({page, static_cast<int>(std::ceil((yMax - top - 1) / 12)),
+                         static_cast<int>(std::lround((xMin - left) / 7.2)) + 1,
+                         static_cast<int>(std::lround((xMax - xMin) / 7.2)), yMax - yMin > 12,
+                         m[5]});
+    }
+    // In the order of the page's lines and columns, not poppler's reading order.
+    std::ranges::sort(words, {},
+                      [](const PlacedWord& w) { return std::tuple(w.page, w.line, w.column); });
+    return words;
+}
+
+std::vector<PrintedPage> plainPaperPages(const testing::PrintedPageCase& page) {
+    PageModel model(page.definition);
+    model.feed(testing::printed(page, printPlainAddressPage));
+    model.feed(testing::printed(page, printPlainTextPage));
+    model.endJob();
+    return model.takePages();
+}
+
+// The lines that hold text, each with its blanks run together: what a
+// reader of the page sees, line after line.
+std::vector<std::string> textLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line, '\n');) {
+        std::istringstream words(line);
+        std::string joined;
+        for (std::string w; words >> w;)
+            joined += (joined.empty() ? "" : " ") + w;
+        if (!joined.empty()) lines.push_back(joined);
+    }
+    return lines;
+}
+
+class PdfDocumentTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (const std::string missing = testing::popplerMissing(); !missing.empty())
+            GTEST_SKIP() << missing;
+    }
+    // The document of the pages, written to a file of the directory.
+    std::filesystem::path written(const std::vector<PrintedPage>& pages, PaperSize paper) {
+        PdfDocument document(paper);
+        for (const PrintedPage& page : pages)
+            document.add(page);
+        EXPECT_EQ(document.pageCount(), static_cast<int>(pages.size()));
+        directory_.write("pages.pdf", document.bytes());
+        return directory_ / "pages.pdf";
+    }
+    testing::TempDirectory directory_;
+};
+
+// The plain-paper MARSgram, with enlarged, tall, italic and underlined
+// print, read back as a print system would read it.
+TEST_F(PdfDocumentTest, PlainPaperReadBack) {
+    struct Case {
+        PaperSize paper;
+        double width, height;
+        const char* size;
+    };
+    for (const Case& sheet : {Case{PaperSize::Letter, 612, 792, "612 x 792 pts (letter)"},
+                              Case{PaperSize::A4, 595.276, 841.89, "595.276 x 841.89 pts (A4)"}}) {
+        SCOPED_TRACE(sheet.size);
+        const std::vector<PrintedPage> pages = plainPaperPages(testing::fullCase());
+        const std::filesystem::path file = written(pages, sheet.paper);
+        const std::string info = testing::pdfTool("pdfinfo", "", file).value_or("");
+        EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
+        EXPECT_NE(info.find("Page size:       " + std::string(sheet.size)), std::string::npos)
+            << info;
+        const std::string fonts = testing::pdfTool("pdffonts", "", file).value_or("");
+        EXPECT_EQ(textLines(fonts).size(), 4u) << fonts; // two heading lines, two faces
+        EXPECT_NE(fonts.find("\nCourier "), std::string::npos) << fonts;
+        EXPECT_NE(fonts.find("\nCourier-Oblique "), std::string::npos) << fonts;
+        const std::string boxes = testing::pdfTool("pdftotext", "-bbox", file).value_or("");
+        EXPECT_EQ(wordsRead(boxes, sheet.width, sheet.height), wordsOf(pages));
+        const std::string layout = testing::pdfTool("pdftotext", "-layout", file).value_or("");
+        std::string printedText;
+        for (const PrintedPage& page : pages)
+            for (int line = 1; line <= PrintedPage::LineCount; ++line)
+                for (char32_t c : page.text(line) + U"\n")
+                    printedText += static_cast<char>(c);
+        EXPECT_EQ(textLines(layout), textLines(printedText));
+    }
+}
+
+// The characters 128-255 of the printer's code page that the fonts draw
+// are those of code page 1252, as the C library's converter has it; the
+// others print as '?'.
+TEST(PdfDocument, FontBytesAsCodePage1252) {
+    iconv_t converter = iconv_open("CP1252", "UTF-32LE");
+    if (converter == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "no CP1252 converter here";
+    for (int code = 128; code < 256; ++code) {
+        char32_t in[1] = {codePage437[code]};
+        char out[4] = {'?'};
+        char* inPointer = reinterpret_cast<char*>(in);
+        char* outPointer = out;
+        std::size_t inLeft = sizeof in, outLeft = sizeof out;
+        if (iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) ==
+            static_cast<std::size_t>(-1))
+            out[0] = '?';
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        EXPECT_EQ(pdfFontByte(codePage437[code]), out[0]) << "code " << code;
+    }
+    iconv_close(converter);
+}
+
+TEST_F(PdfDocumentTest, CodePageReadBack) {
+    PageModel model(PrinterDefinition{});
+    model.feed("caf\x82 \x9f \xcd\xcd \xe1\xf8");
+    model.endJob();
+    const std::filesystem::path file = written(model.takePages(), PaperSize::Letter);
+    EXPECT_EQ(textLines(testing::pdfTool("pdftotext", "-layout", file).value_or("")),
+              std::vector<std::string>{"café ƒ ?? ß°"});
+}
+
+} // namespace
+} // namespace brevane
