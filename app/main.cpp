@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
     const brevane::CommandLine line =
         brevane::parseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
     if (line.action != brevane::CommandLine::Action::Run) return answerCommandLine(line);
+    // Past a file-size limit (ulimit -f) a write then fails and is reported
+    // like a full disk, instead of ending the program with the MARSgram
+    // lost and the screen not restored.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         brevane::TerminalPlatform terminal;
         brevane::Program program(terminal.platform(), std::filesystem::current_path());

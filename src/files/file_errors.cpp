@@ -28,6 +28,8 @@ int errorNumberFor(const std::error_code& error) {
         return DiskFull;
     case EISDIR:
         return AccessError;
+    case EFBIG: // past the file-size limit of the process
+        return FileTooLarge;
     case EMFILE:
     case ENFILE:
         return TooManyFiles;

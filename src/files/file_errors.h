@@ -18,7 +18,8 @@ inline constexpr int TooManyFiles = 67;
 inline constexpr int PermissionDenied = 70;
 inline constexpr int AccessError = 75; // a directory where a file belongs, and the like
 inline constexpr int PathNotFound = 76;
-inline constexpr int FileTooLarge = 77; // larger than any data file of the program
+// Larger than any data file of the program, or than the file-size limit.
+inline constexpr int FileTooLarge = 77;
 
 // The error number for an operating system error. A missing file or
 // directory both give FileNotFound here; use the overload below when the

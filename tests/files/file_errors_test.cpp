@@ -24,6 +24,7 @@ TEST(FileErrorNumbers, SystemErrorsMapped) {
         {ENOSPC, DiskFull},
         {EDQUOT, DiskFull},
         {EISDIR, AccessError},
+        {EFBIG, FileTooLarge},
         {EMFILE, TooManyFiles},
         {ENFILE, TooManyFiles},
         {ENAMETOOLONG, BadFileName},

@@ -2,10 +2,12 @@
 // and ends at the terminal.
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 
 #include "pty_session.h"
+#include "saved/saved_record.h"
 #include "support/program_run.h"
 #include "support/temp_directory.h"
 #include "support/typed_marsgram.h"
@@ -128,6 +130,39 @@ TEST(ProgramOnPty, NoticeMidFlowWaits) {
     const std::size_t before = session.output().size();
     session.resize(24, 80);
     EXPECT_TRUE(session.waitFor("SGT JOHN", 5s, before)) << session.output().substr(before);
+}
+
+// Under a file-size limit (ulimit -f) an append that would pass it is
+// refused whole and reported like a full disk; the program goes on.
+TEST(ProgramOnPty, FileSizeLimitReported) {
+    testing::TempDirectory directory;
+    Marsgram old;
+    old.sender = "SGT OLD";
+    std::string records;
+    while (records.size() < 3900)
+        records += savedRecordLine(old) + "\r\n";
+    directory.write("MARSGRAM.LIS", records);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit lowered = saved;
+    lowered.rlim_cur = 4096; // the program inherits it; this test gets its own back
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+    PtySession session(programOptions(directory));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ASSERT_TRUE(session.waitFor("Exit", 10s)) << session.output();
+    session.send(terminalBytes(testing::typedTextMarsgram() + "0<Enter>"));
+    ASSERT_TRUE(session.waitFor("Exit Editor", 10s)) << session.output();
+    session.send("\r");
+    ASSERT_TRUE(session.waitFor("Special Options", 10s));
+    session.send("\x1bOA\r"); // Up to Special Options, the last item
+    ASSERT_TRUE(session.waitFor("Append MARSgram", 10s));
+    const std::size_t before = session.output().size();
+    session.send("\r");
+    EXPECT_TRUE(session.waitFor("77 opening file MARSGRAM.LIS", 10s, before))
+        << session.output().substr(before);
+    EXPECT_TRUE(session.waitFor("Print Menu", 20s, before)); // with the MARSgram kept
+    EXPECT_FALSE(session.waitForExit(100ms)) << "the limit ended the program";
+    EXPECT_EQ(directory.read("MARSGRAM.LIS"), records);
 }
 
 struct Finished {

@@ -159,9 +159,11 @@ bool DevicePrinterPort::openCommand(const std::string& command) {
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
+    // The signals the program ignores for itself act on the command as usual.
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     // A group of its own, so that a command that hangs can be stopped with
     // whatever it started.
