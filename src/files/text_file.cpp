@@ -105,11 +105,27 @@ int createTemporary(const fs::path& file, fs::path& temporary, int& error) {
 }
 
 // Writes content to fd and makes sure it reached the disk.
+int writeAndSync(int fd, const std::string& content, const fs::path& file) {
+    int result = writeAll(fd, content, file);
+    if (result == NoError && ::fsync(fd) != 0) result = lastError(file);
+    return result;
+}
+
+// The same, then closes fd.
 int writeAndFlush(Descriptor& fd, const std::string& content, const fs::path& file) {
-    int result = writeAll(fd.get(), content, file);
-    if (result == NoError && ::fsync(fd.get()) != 0) result = lastError(file);
+    int result = writeAndSync(fd.get(), content, file);
     if (!fd.close() && result == NoError) result = lastError(file);
     return result;
+}
+
+// True when file, size bytes long, ends inside a line: cut off by hand,
+// or by a program killed in the middle of its write. A file that may be
+// appended to but not read is taken as whole.
+bool endsInsideLine(const fs::path& file, off_t size) {
+    if (size == 0) return false;
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    char last = '\n';
+    return fd.get() >= 0 && ::pread(fd.get(), &last, 1, size - 1) == 1 && last != '\n';
 }
 
 // Opens file for appending, creating it when missing. Returns the
@@ -229,15 +245,20 @@ int appendLines(const fs::path& file, const std::vector<std::string>& lines) {
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return lastError(file);
     if (!S_ISREG(info.st_mode)) return AccessError;
-    result = writeAll(fd.get(), withLineEnds(lines), file);
+    // A line left unended gets its end first, so the new record is never
+    // read as the tail of a damaged one.
+    const std::string start = endsInsideLine(file, info.st_size) ? "\r\n" : "";
+    result = writeAndSync(fd.get(), start + withLineEnds(lines), file);
     if (result != NoError) {
-        // Take back the part of the record that was written; the write's
-        // error is the one to report.
+        // Take back the part of the record that was written (a full disk or
+        // a file-size limit stops a write part-way); the write's error is
+        // the one to report.
         const int ignored = ::ftruncate(fd.get(), info.st_size);
         (void)ignored;
     }
     if (!fd.close() && result == NoError) result = lastError(file);
     if (result != NoError && created) ::unlink(file.c_str());
+    if (result == NoError && created) result = syncDirectory(file.parent_path());
     return result;
 }
 

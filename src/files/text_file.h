@@ -45,9 +45,10 @@ int writeWholeFile(const std::filesystem::path& file, const std::vector<std::str
 // Returns 0 or the error number.
 int writeNewFile(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
-// Appends lines, each ended by CR LF, in one write; a failed write is cut
-// off again, so the file keeps only whole records. Returns 0 or the error
-// number.
+// Appends lines, each ended by CR LF, and syncs them to the disk. A write
+// that fails part-way (a full disk, a file-size limit) is cut back to the
+// old length, so the file keeps only whole records; a file whose last line
+// has no end gets one first. Returns 0 or the error number.
 int appendLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 // Makes a directory whose parent exists (one level, never a chain), with

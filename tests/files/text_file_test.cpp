@@ -150,6 +150,18 @@ TEST(AppendLines, FailedAppendKeepsRecords) {
     EXPECT_EQ(appendLines(dir.path(), {"X"}), AccessError);
 }
 
+// A print file cut off inside a record: the damaged line stays as it
+// is, and the new record follows on a line of its own.
+TEST(AppendLines, EndsALineLeftOpen) {
+    TempDirectory dir;
+    for (const char* old : {"\"R1\"\r\n\"HALF", "\"R1\"\r\n\"HALF\r"}) {
+        SCOPED_TRACE(old);
+        writeBytes(dir / "MARSGRAM.LIS", old);
+        ASSERT_EQ(appendLines(dir / "MARSGRAM.LIS", {"\"R2\""}), NoError);
+        EXPECT_EQ(readBytes(dir / "MARSGRAM.LIS"), std::string(old) + "\r\n\"R2\"\r\n");
+    }
+}
+
 TEST(DeleteFile, RemovesFilesOnly) {
     TempDirectory dir;
     writeBytes(dir / "MG001.TXT", "x");
