@@ -2,10 +2,10 @@
 #include <string>
 #include <string_view>
 
+#include "configuration/configuration.h"
 #include "platform/interfaces.h"
 #include "screen/field_input.h"
 #include "screen/shared_state.h"
-#include "configuration/configuration.h"
 
 namespace brevane {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <filesystem>
 
-#include "screen/ui.h"
 #include "configuration/configuration.h"
+#include "screen/ui.h"
 
 namespace brevane {
 
