@@ -146,7 +146,7 @@ fs::path resolveName(const fs::path& directory, const std::string& name) {
     std::string portable = name;
     for (char& c : portable)
         if (c == '\\') c = '/';
-    const fs::path exact = directory.empty() ? fs::path(portable) : directory / portable;
+    fs::path exact = directory.empty() ? fs::path(portable) : directory / portable;
     std::error_code error;
     if (fs::exists(fs::symlink_status(exact, error))) return exact;
     const std::string leaf = exact.filename().string();

@@ -149,7 +149,8 @@ void FieldInput::askYesNo(const std::string& question) {
     for (;;) {
         state_.yesNoAnswer = 0;
         messages_.usePromptArea();
-        int column = static_cast<int>(text::roundHalfEven(40.0 - (text.size() + 2) / 2.0));
+        int column = static_cast<int>(
+            text::roundHalfEven(40.0 - static_cast<double>(text.size() + 2) / 2.0));
         console_.moveCursor(state_.areaTop + 9, column);
         console_.showCursor();
         console_.write(text + " ");

@@ -20,7 +20,7 @@ namespace brevane {
 // so for an unknown queue). Nothing waits for ever: a destination that takes no bytes for the time
 // limit, or a command still running that long after its job, fails the
 // job (the command is then stopped).
-class DevicePrinterPort : public PrinterPort {
+class DevicePrinterPort final : public PrinterPort {
   public:
     // How long a destination may take no bytes, and a command may run on
     // after its job, before the job fails.

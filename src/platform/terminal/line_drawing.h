@@ -88,7 +88,7 @@ inline constexpr auto lineDrawings = std::to_array<LineDrawing>({
 constexpr char lineDrawingLetter(char32_t character) {
     const auto found = std::find_if(lineDrawings.begin(), lineDrawings.end(),
                                     [&](const LineDrawing& d) { return d.character == character; });
-    return found == lineDrawings.end() ? 0 : found->letter;
+    return found == lineDrawings.end() ? '\0' : found->letter;
 }
 
 // How a code page 437 code is drawn: its Unicode form where the terminal
