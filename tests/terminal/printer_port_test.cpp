@@ -1,8 +1,11 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 
 #include "platform/terminal/device_printer_port.h"
 #include "print/address_side.h"
@@ -134,12 +137,34 @@ TEST_F(PrinterPortTest, OneCommandRunPerPage) {
                                           page.definition.resetPrinter}));
 }
 
+// Asks again until the condition holds, for a long while at most, so a
+// loaded machine makes a test slower, never wrong.
+bool eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 TEST_F(PrinterPortTest, StuckCommandStopped) {
     // A command that never reads its job: the job fails once the time limit
-    // has passed, and the command is stopped with what it started.
+    // has passed, and the command is stopped with what it started. The
+    // command names itself (through a rename, so its number is read whole)
+    // before the job is stuck, however slowly it starts.
     const fs::path pidFile = dir_ / "command.pid";
-    DevicePrinterPort printer("|sh -c 'echo $$ > \"" + pidFile.string() + "\"; exec sleep 600'",
+    const std::string file = "\"" + pidFile.string() + "\"";
+    const std::string draft = "\"" + pidFile.string() + ".new\"";
+    DevicePrinterPort printer("|sh -c 'echo $$ > " + draft + "; mv " + draft + " " + file +
+                                  "; exec sleep 600'",
                               std::chrono::milliseconds(200));
+    ASSERT_TRUE(printer.send("X"));
+    std::string pid;
+    ASSERT_TRUE(eventually([&] {
+        pid = text::trimRight(readBytes(pidFile));
+        return !pid.empty();
+    }));
     const std::string page(64 * 1024, 'X');
     bool sent = true;
     for (int i = 0; i < 4 && sent; ++i)
@@ -147,8 +172,11 @@ TEST_F(PrinterPortTest, StuckCommandStopped) {
     EXPECT_FALSE(sent);
     EXPECT_FALSE(printer.endJob());
     // Gone, or a zombie that its new parent has not yet reaped.
-    const std::string state = readBytes("/proc/" + text::trimRight(readBytes(pidFile)) + "/stat");
-    EXPECT_TRUE(state.empty() || state.find(") Z ") != std::string::npos) << state;
+    std::string state;
+    EXPECT_TRUE(eventually([&] {
+        state = readBytes("/proc/" + pid + "/stat");
+        return state.empty() || state.find(") Z ") != std::string::npos;
+    })) << state;
 }
 
 TEST_F(PrinterPortTest, PipeNoReaderFails) {
