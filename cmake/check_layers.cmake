@@ -1,6 +1,8 @@
 # Checks that every source file under SOURCE_ROOT includes headers only of
-# its own layer or of the layers below it. LAYERS lists the layers bottom
-# to top, separated by semicolons; a layer is a folder of SOURCE_ROOT.
+# its own layer or of the layers below it, named "layer/..." or
+# <layer/...>, and that no include names a path with "..". LAYERS lists the
+# layers bottom to top, separated by semicolons; a layer is a folder of
+# SOURCE_ROOT.
 #   cmake -DSOURCE_ROOT=<src> -DLAYERS="platform;text;..." -P check_layers.cmake
 if(NOT SOURCE_ROOT OR NOT LAYERS)
   message(FATAL_ERROR "check_layers: SOURCE_ROOT and LAYERS are needed")
@@ -15,13 +17,22 @@ foreach(index RANGE ${last})
   file(GLOB_RECURSE sources "${SOURCE_ROOT}/${layer}/*.h" "${SOURCE_ROOT}/${layer}/*.cpp")
   foreach(source ${sources})
     math(EXPR checked "${checked} + 1")
-    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z0-9_]+/")
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line ${includes})
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([A-Za-z0-9_]+)/.*$" "\\1" used "${line}")
-      list(FIND LAYERS "${used}" used_index)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" name "${line}")
+      file(RELATIVE_PATH shown "${SOURCE_ROOT}" "${source}")
+      # A path with ".." can reach any folder, so none is allowed.
+      if(name MATCHES "\\.\\.")
+        message("${shown}: the ${layer} layer includes \"${name}\", a path with \"..\"")
+        math(EXPR wrong "${wrong} + 1")
+        continue()
+      endif()
+      if(NOT name MATCHES "^([A-Za-z0-9_]+)/")
+        continue()
+      endif()
+      list(FIND LAYERS "${CMAKE_MATCH_1}" used_index)
       if(used_index GREATER index)
-        file(RELATIVE_PATH shown "${SOURCE_ROOT}" "${source}")
-        message("${shown}: the ${layer} layer includes \"${used}/\", a layer above it")
+        message("${shown}: the ${layer} layer includes \"${CMAKE_MATCH_1}/\", a layer above it")
         math(EXPR wrong "${wrong} + 1")
       endif()
     endforeach()
