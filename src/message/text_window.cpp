@@ -16,7 +16,8 @@ constexpr int LastTypingColumn = 79;
 constexpr const char* WordTooLong = "No word in a MARSgram is that long!  Get serious!";
 
 std::string label(int n) {
-    return (n < 10 ? " " : "") + std::to_string(n) + ">  ";
+    const std::string number = std::to_string(n);
+    return (n < 10 ? " " : "") + number + ">  ";
 }
 
 // The typing line has reached its 71st character: it breaks at its last

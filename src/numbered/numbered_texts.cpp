@@ -12,7 +12,10 @@ constexpr int ReplacedColumn = 17, ContinueColumn = 15;
 
 // A number in a message stands between two blanks.
 std::string asNumber(int n) {
-    return " " + std::to_string(n) + " ";
+    std::string text = " ";
+    text += std::to_string(n);
+    text += ' ';
+    return text;
 }
 } // namespace
 
@@ -45,7 +48,7 @@ void NumberedTexts::prepareInsertion() {
     bool afterLastWord = !m_.workLine().empty() && r.editFromWord == m_.wordIndex[1][1];
     if (afterLastWord && !r.editBuffer.starts_with("&&") && !r.editBuffer.starts_with(" ") &&
         !m_.workLine().ends_with(" "))
-        r.editBuffer.insert(0, " ");
+        r.editBuffer.insert(r.editBuffer.begin(), ' ');
 }
 
 void NumberedTexts::scan() {

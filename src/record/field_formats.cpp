@@ -35,8 +35,10 @@ std::string formatZip(const std::string& answer) {
 std::string formatPhone(const std::string& answer) {
     std::string phone = answer;
     if (phone.size() == 7) phone = left(phone, 3) + "-" + right(phone, 4);
-    if (phone.size() == 10)
-        phone = "(" + left(phone, 3) + ") " + mid(phone, 4, 3) + "-" + right(phone, 4);
+    if (phone.size() == 10) {
+        const std::string areaCode = left(phone, 3);
+        phone = "(" + areaCode + ") " + mid(phone, 4, 3) + "-" + right(phone, 4);
+    }
     if (phone == "U") phone = "UNKNOWN";
     return phone;
 }

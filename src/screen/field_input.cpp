@@ -114,7 +114,7 @@ void FieldInput::askNumber() {
             continue;
         }
         if (key == keys::ascii(keys::Enter)) {
-            if (state_.inputLine.empty()) state_.inputLine = "0";
+            if (state_.inputLine.empty()) state_.inputLine.push_back('0');
             // Leading zeros are dropped first, so a long answer of digits
             // cannot overflow; more than five digits is out of any range.
             std::string digits = text::trimLeft(state_.inputLine);

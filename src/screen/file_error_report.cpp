@@ -7,8 +7,8 @@ std::string fileErrorText(int errorNumber, const std::string& fileName) {
     // The name runs straight into "not found": that is how the operator has
     // always seen this message.
     if (errorNumber == 76) return "Path to " + fileName + "not found.  Check path name.";
-    std::string number =
-        errorNumber < 0 ? std::to_string(errorNumber) : " " + std::to_string(errorNumber);
+    std::string number = errorNumber < 0 ? "" : " ";
+    number += std::to_string(errorNumber);
     return "Error " + number + " opening file " + fileName;
 }
 

@@ -55,8 +55,10 @@ std::string withPathSeparator(std::string path) {
 }
 
 std::string numberText(int value) {
-    return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -static_cast<long>(value) : value) +
-           " ";
+    std::string text = value < 0 ? "-" : " ";
+    text += std::to_string(value < 0 ? -static_cast<long>(value) : value);
+    text += ' ';
+    return text;
 }
 
 int nextPrintZone(int column) {

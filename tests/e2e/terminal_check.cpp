@@ -30,9 +30,9 @@ void drawFrame(ScreenImage& image) {
 
 void drawColours(ScreenImage& image) {
     for (int colour = 0; colour < 16; ++colour) {
-        put(image, 7, 3 + colour * 3, "F" + std::to_string(colour % 10), colour);
-        if (colour < 8)
-            put(image, 8, 3 + colour * 3, "B" + std::to_string(colour), colour * 16 + 15);
+        const std::string digit = std::to_string(colour % 10), number = std::to_string(colour);
+        put(image, 7, 3 + colour * 3, "F" + digit, colour);
+        if (colour < 8) put(image, 8, 3 + colour * 3, "B" + number, colour * 16 + 15);
     }
     put(image, 9, 3, "Bar 112", 0x70);
     put(image, 9, 12, "Bright 15 on 1", 0x1F);

@@ -16,8 +16,10 @@ constexpr const char* TooLarge = "Message is too large!  Re-enter...";
 
 std::string tenLines() {
     std::string script;
-    for (int n = 1; n <= 10; ++n)
-        script += "L" + std::to_string(n) + "<Enter>";
+    for (int n = 1; n <= 10; ++n) {
+        const std::string number = std::to_string(n);
+        script += "L" + number + "<Enter>";
+    }
     return script;
 }
 

@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CodeDisplay, NumbersOutsideTheRun) {
     for (int b = 0; b < 256; ++b) {
         std::string shown = codeDisplayText(std::string(1, static_cast<char>(b)));
-        std::string expected =
-            b >= 35 && b <= 126 ? " \""s + static_cast<char>(b) + "\"" : " " + std::to_string(b);
+        std::string expected = " ";
+        expected += b >= 35 && b <= 126 ? "\""s + static_cast<char>(b) + "\"" : std::to_string(b);
         EXPECT_EQ(shown, expected) << b;
     }
 }

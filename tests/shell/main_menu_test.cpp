@@ -23,10 +23,9 @@ TEST(MainMenu, OpensInThePromptArea) {
     ProgramRun run;
     run.run("");
     const ScreenImage& screen = lastWait(run);
-    EXPECT_EQ(textRow(screen, 15).substr(19, 40), "\xDA" + std::string(12, '\xC4') +
-                                                      "[ Main Menu ]" + std::string(13, '\xC4') +
-                                                      "\xBF");
-    EXPECT_EQ(textRow(screen, 21).substr(19, 40), "\xC0" + std::string(38, '\xC4') + "\xD9");
+    const std::string left(12, '\xC4'), right(13, '\xC4'), bottom(38, '\xC4');
+    EXPECT_EQ(textRow(screen, 15).substr(19, 40), "\xDA" + left + "[ Main Menu ]" + right + "\xBF");
+    EXPECT_EQ(textRow(screen, 21).substr(19, 40), "\xC0" + bottom + "\xD9");
     const char* items[] = {"Run TEXT MARSgrams from KEYBOARD",
                            "Run NMAT ONE MARSgrams from KEYBOARD", "Run MARSgrams from a FILE",
                            "Enter SETUP", "Exit"};

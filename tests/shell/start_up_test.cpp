@@ -15,10 +15,11 @@ TEST(StartUp, TitleForThePauseThenMenu) {
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0], 1);
     const ScreenImage& title = run.platform().screensAtPauses().at(0);
-    EXPECT_EQ(textRow(title, 10).substr(25, 30), "\xD6" + std::string(28, '\xC4') + "\xB7");
+    const std::string edge(28, '\xC4');
+    EXPECT_EQ(textRow(title, 10).substr(25, 30), "\xD6" + edge + "\xB7");
     EXPECT_EQ(textRow(title, 11).substr(37, 7), "Brevane");
     EXPECT_EQ(textRow(title, 15).substr(35, 11), "Version 2.3");
-    EXPECT_EQ(textRow(title, 16).substr(25, 30), "\xD3" + std::string(28, '\xC4') + "\xBD");
+    EXPECT_EQ(textRow(title, 16).substr(25, 30), "\xD3" + edge + "\xBD");
     for (int r = 10; r <= 16; ++r)
         for (int c = 26; c <= 55; ++c)
             EXPECT_EQ(attributeAt(title, r, c), 112);
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"Binary", std::string("\x01\xff\xfe\x80\x1b[2J", 8), false},
         DamagedFile{"NulBytes", std::string("\"A\0B\",\0\0\0,", 10), false},
         DamagedFile{"HugeLine", std::string(4 * 1024 * 1024, 'X'), false},
-        DamagedFile{"HugeQuoteLine", "\"" + std::string(3 * 1024 * 1024, 'Y'), false},
+        DamagedFile{"HugeQuoteLine", std::string(3 * 1024 * 1024, 'Y').insert(0, 1, '"'), false},
         DamagedFile{"LfOnly", lfOnly(completeLineWith("7,7,79,31,47,63,30", "1")), true},
         DamagedFile{"TextAsNumbers", completeLineWith("\"RED\",x,y,z,\"\",7,7", "\"SOON\""), true},
         DamagedFile{"OutOfRange", completeLineWith("99999,-5,300,1e9,-32769,70000,256", "99999"),

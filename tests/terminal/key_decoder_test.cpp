@@ -56,8 +56,10 @@ std::vector<Key> decodeReads(const std::vector<std::string>& reads, bool utf8 = 
 
 std::string describe(const std::vector<Key>& keys) {
     std::string text;
-    for (const Key& key : keys)
-        text += "(" + std::to_string(key.code) + "," + std::to_string(key.scan) + ")";
+    for (const Key& key : keys) {
+        const std::string code = std::to_string(key.code);
+        text += "(" + code + "," + std::to_string(key.scan) + ")";
+    }
     return text;
 }
 
