@@ -16,7 +16,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
 }
 
 std::string versionText() {
-    return "Brevane 2.3\n";
+    return "Brevane " BREVANE_VERSION "\n";
 }
 
 std::string usageText() {

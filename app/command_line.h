@@ -15,7 +15,7 @@ struct CommandLine {
 
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
-// "Brevane 2.3" and a line end.
+// "Brevane" and the version, with a line end.
 std::string versionText();
 // The short usage: what the program is, its files, environment and keys.
 std::string usageText();

@@ -4,6 +4,11 @@
 
 namespace brevane {
 
+namespace {
+// The version of the project, as the build names it.
+constexpr const char* ProgramVersion = "Version " BREVANE_VERSION;
+} // namespace
+
 bool StartUp::run() {
     config_ = Configuration{};
     state_.areaTop = 1;

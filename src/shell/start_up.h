@@ -7,7 +7,6 @@
 namespace brevane {
 
 inline constexpr const char* ProgramName = "Brevane";
-inline constexpr const char* ProgramVersion = "Version 2.3";
 inline constexpr const char* CreditLine1 = "MARSgram preparation";
 inline constexpr const char* CreditLine2 = "for the MARS station";
 

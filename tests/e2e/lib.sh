@@ -170,7 +170,7 @@ wait_for_shell() { poll "the program did not end" shell_in_front; }
 start_brevane() { type_line "$STARTER $(printf %q "$BREVANE")"; }
 
 wait_for_title_then_menu() {
-    wait_for "Brevane" "Version 2.3"
+    wait_for "Brevane" "Version ${BREVANE_VERSION:?}"
     wait_for "[ Main Menu ]" "${MAIN_MENU_ITEMS[@]}"
 }
 

@@ -18,7 +18,7 @@ TEST(StartUp, TitleForThePauseThenMenu) {
     const std::string edge(28, '\xC4');
     EXPECT_EQ(textRow(title, 10).substr(25, 30), "\xD6" + edge + "\xB7");
     EXPECT_EQ(textRow(title, 11).substr(37, 7), "Brevane");
-    EXPECT_EQ(textRow(title, 15).substr(35, 11), "Version 2.3");
+    EXPECT_EQ(textRow(title, 15).substr(35, 11), "Version " BREVANE_VERSION);
     EXPECT_EQ(textRow(title, 16).substr(25, 30), "\xD3" + edge + "\xBD");
     for (int r = 10; r <= 16; ++r)
         for (int c = 26; c <= 55; ++c)
@@ -45,7 +45,7 @@ TEST_P(NoConfigFile, WarnsThenSetup) {
     EXPECT_EQ(run.platform().pauses()[0], 5);
     // No title on this road: the main setup follows with its first question.
     for (const ScreenImage& screen : run.platform().screensAtPauses())
-        EXPECT_EQ(textRow(screen, 15).find("Version 2.3"), std::string::npos);
+        EXPECT_EQ(textRow(screen, 15).find("Version " BREVANE_VERSION), std::string::npos);
     EXPECT_TRUE(run.sawText("The MARS STATION CALL is "));
     EXPECT_EQ(setupEntry(run.state()), SetupEntry::Menu);
 }

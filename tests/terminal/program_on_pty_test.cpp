@@ -191,7 +191,7 @@ bool hasEscape(const std::string& output) {
 TEST(ProgramOnPty, VersionHelpNoTerminal) {
     const Finished version = runOnPty({"--version"}, "xterm");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.output, "Brevane 2.3\r\n");
+    EXPECT_EQ(version.output, "Brevane " BREVANE_VERSION "\r\n");
     const Finished help = runOnPty({"--help"}, "xterm");
     EXPECT_EQ(help.status, 0);
     EXPECT_FALSE(hasEscape(help.output));
@@ -226,7 +226,7 @@ TEST(CommandLine, StatusAndWhereTextGoes) {
         const char* out;
         const char* error;
     } cases[] = {
-        {"--version", 0, "Brevane 2.3\n", ""},
+        {"--version", 0, "Brevane " BREVANE_VERSION "\n", ""},
         {"--help", 0, "Usage: brevane", ""},
         {"--colour", 2, "", "brevane: unknown option \"--colour\"\n\nUsage: brevane"},
         {"MARSGRAM.DAT", 2, "", "brevane: unexpected argument \"MARSGRAM.DAT\""},
