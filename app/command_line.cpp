@@ -1,18 +1,67 @@
 #include "command_line.h"
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <unistd.h>
+
 namespace brevane {
 
+namespace {
+
+CommandLine misuse(std::string problem) {
+    return {CommandLine::Action::Misuse, std::move(problem), {}};
+}
+
+bool isQuestion(std::string_view argument) {
+    return argument == "--version" || argument == "--help";
+}
+
+// The directory written into the option itself: "-CDIR" or
+// "--directory=DIR".
+std::optional<std::string_view> attachedDirectory(std::string_view argument) {
+    constexpr std::string_view Long = "--directory=";
+    if (argument.starts_with(Long)) return argument.substr(Long.size());
+    if (argument.starts_with("-C") && argument.size() > 2) return argument.substr(2);
+    return std::nullopt;
+}
+
+std::string wrongArgument(std::string_view argument) {
+    const bool option = argument.starts_with("-") && !isQuestion(argument);
+    const std::string shown(argument);
+    return (option ? "unknown option \"" : "unexpected argument \"") + shown + "\"";
+}
+
+} // namespace
+
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
-    if (arguments.empty()) return {};
-    if (arguments.size() > 1)
-        return {CommandLine::Action::Misuse,
-                "unexpected argument \"" + std::string(arguments[1]) + "\""};
-    const std::string_view argument = arguments.front();
-    if (argument == "--version") return {CommandLine::Action::ShowVersion, {}};
-    if (argument == "--help") return {CommandLine::Action::ShowHelp, {}};
-    if (argument.starts_with("-"))
-        return {CommandLine::Action::Misuse, "unknown option \"" + std::string(argument) + "\""};
-    return {CommandLine::Action::Misuse, "unexpected argument \"" + std::string(argument) + "\""};
+    CommandLine line;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view argument = arguments[index];
+        if (argument == "-C" || argument == "--directory") {
+            if (index + 1 == arguments.size()) {
+                const std::string shown(argument);
+                return misuse("option \"" + shown + "\" needs a directory");
+            }
+            line.directories.emplace_back(arguments[++index]);
+        } else if (std::optional<std::string_view> directory = attachedDirectory(argument)) {
+            line.directories.emplace_back(*directory);
+        } else if (isQuestion(argument) && line.action == CommandLine::Action::Run) {
+            line.action = argument == "--version" ? CommandLine::Action::ShowVersion
+                                                  : CommandLine::Action::ShowHelp;
+        } else {
+            return misuse(wrongArgument(argument));
+        }
+    }
+    return line;
+}
+
+std::string enterDirectories(const std::vector<std::string>& directories) {
+    for (const std::string& directory : directories) {
+        if (chdir(directory.c_str()) != 0)
+            return "cannot enter the directory \"" + directory + "\": " + std::strerror(errno);
+    }
+    return {};
 }
 
 std::string versionText() {
@@ -20,11 +69,11 @@ std::string versionText() {
 }
 
 std::string usageText() {
-    return R"(Usage: brevane [--help | --version]
+    return R"(Usage: brevane [-C DIR] [--help | --version]
 
 Brevane prepares, checks, edits, stores and prints MARSgrams for the
 operator of a military affiliate radio (MARS) station. It runs in a
-terminal of at least 80 x 24 and works in the current directory:
+terminal of at least 80 x 24 and works in the current directory (or DIR):
 MARSGRAM.DAT holds the station's configuration (the setup writes it when
 it is missing), *.PTR the printer definitions; saved MARSgrams (MGnnn.TXT)
 and the print file MARSGRAM.LIS go to the directory the setup names.
@@ -44,8 +93,10 @@ Keys:
   text of a MARSgram; F1 and F2 make it an NMAT ONE or a TEXT MARSgram.
 
 Options:
-  --help     show this text
-  --version  show the name and version
+  -C DIR, --directory=DIR  start in DIR, the station's directory, as if
+                           brevane were started there
+  --help                   show this text
+  --version                show the name and version
 )";
 }
 

@@ -6,14 +6,22 @@
 namespace brevane {
 
 // What the command line asks for. The program takes no settings there
-// (they live in MARSGRAM.DAT); only the two usual questions about itself.
+// (they live in MARSGRAM.DAT): only the directory of the station's files
+// and the two usual questions about itself.
 struct CommandLine {
     enum class Action { Run, ShowVersion, ShowHelp, Misuse };
     Action action = Action::Run;
     std::string problem; // for Misuse: what was wrong, for the error output
+    // The directories of -C and --directory, in their order; each one is
+    // entered from the one before, as make and git do.
+    std::vector<std::string> directories;
 };
 
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
+
+// Enters the directories of the command line in their order. Empty when
+// all were entered; otherwise the one-line reason, for the error output.
+std::string enterDirectories(const std::vector<std::string>& directories);
 
 // "Brevane" and the version, with a line end.
 std::string versionText();

@@ -33,6 +33,13 @@ int answerCommandLine(const brevane::CommandLine& line) {
 int main(int argc, char** argv) {
     const brevane::CommandLine line =
         brevane::parseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (line.action == brevane::CommandLine::Action::Misuse) return answerCommandLine(line);
+    // The station's directory is entered before anything else, and before
+    // the terminal is touched, so a wrong one is a plain line on the shell.
+    if (const std::string problem = brevane::enterDirectories(line.directories); !problem.empty()) {
+        std::fprintf(stderr, "brevane: %s\n", problem.c_str());
+        return 1;
+    }
     if (line.action != brevane::CommandLine::Action::Run) return answerCommandLine(line);
     // Past a file-size limit (ulimit -f) a write then fails and is reported
     // like a full disk, instead of ending the program with the MARSgram

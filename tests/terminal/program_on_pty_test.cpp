@@ -217,6 +217,25 @@ TEST(ProgramOnPty, RefusesUnusableTerminal) {
     }
 }
 
+// The station's directory of -C: a missing one is refused at the shell,
+// before the terminal is touched; the files of an existing one are found.
+TEST(ProgramOnPty, StartsInDirectoryOfC) {
+    testing::TempDirectory elsewhere;
+    const std::string missing = (elsewhere.path() / "no-such-station").string();
+    const Finished refused = runOnPty({"-C", missing}, "xterm");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.output, "brevane: cannot enter the directory \"" + missing +
+                                  "\": No such file or directory\r\n");
+
+    testing::TempDirectory station;
+    PtySession::Options options = programOptions(station);
+    options.directory = elsewhere.path();
+    options.arguments = {BREVANE_PROGRAM, "--directory=" + station.path().string()};
+    PtySession session(options);
+    ASSERT_TRUE(session.waitFor("Main Menu", 10s)) << session.output();
+    EXPECT_EQ(session.output().find("non-existant"), std::string::npos) << "MARSGRAM.DAT not found";
+}
+
 // Misuse goes to the error output with status 2; the answers to standard
 // output with status 0.
 TEST(CommandLine, StatusAndWhereTextGoes) {
@@ -231,6 +250,10 @@ TEST(CommandLine, StatusAndWhereTextGoes) {
         {"--colour", 2, "", "brevane: unknown option \"--colour\"\n\nUsage: brevane"},
         {"MARSGRAM.DAT", 2, "", "brevane: unexpected argument \"MARSGRAM.DAT\""},
         {"--help extra", 2, "", "brevane: unexpected argument \"extra\""},
+        {"-C", 2, "", "brevane: option \"-C\" needs a directory\n\nUsage: brevane"},
+        {"-C / --version", 0, "Brevane " BREVANE_VERSION "\n", ""},
+        {"-C /dev/null", 1, "",
+         "brevane: cannot enter the directory \"/dev/null\": Not a directory\n"},
     };
     for (const auto& c : cases) {
         testing::TempDirectory directory;
