@@ -10,9 +10,6 @@ namespace brevane {
 
 namespace {
 constexpr int ExitItem = 5;
-constexpr auto MenuItems = std::to_array<const char*>(
-    {"Delete text", "Insert text", "Move text", "Resequence text", "Exit Editor"});
-static_assert(MenuItems.size() == ExitItem);
 
 constexpr const char* NotLegal = "A choice of 0 or <CR> is not legal here!";
 constexpr const char* InvalidRange = "Invalid Line/Word Choice!  Try again.";
@@ -49,16 +46,13 @@ TextEditor::Outcome TextEditor::chooseFromMenu() {
     ui_.messages.usePromptArea();
     ui_.messages.clearArea();
     textWindow_.showTextWindow();
-    state_.menuTitle = "[ Brevane Editor ]";
-    for (std::size_t i = 0; i < MenuItems.size(); ++i)
-        state_.windowLines[i + 1] = MenuItems[i];
-    state_.windowLineCount = static_cast<int>(MenuItems.size());
-    state_.menuChoice = ExitItem;
-    ui_.menus.pickFromMenu();
-    if (escaped(state_)) return Outcome::Exit;
+    const int item = ui_.menus.choose(
+        "[ Brevane Editor ]",
+        {"Delete text", "Insert text", "Move text", "Resequence text", "Exit Editor"}, ExitItem);
+    if (item == 0) return Outcome::Exit;
     m_.clearWordIndex();
     ui_.messages.clearArea();
-    return runItem(state_.menuChoice);
+    return runItem(item);
 }
 
 TextEditor::Outcome TextEditor::runItem(int item) {

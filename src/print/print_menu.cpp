@@ -44,15 +44,6 @@ PrintOutcome PrintMenu::printMenu(PrintMenuStart start) {
     }
 }
 
-int PrintMenu::choose(const std::string& title, std::initializer_list<const char*> items,
-                      int first) {
-    state_.menuTitle = title;
-    setWindowLines(state_, items);
-    state_.menuChoice = first;
-    ui_.menus.pickFromMenu();
-    return escaped(state_) ? 0 : state_.menuChoice;
-}
-
 bool PrintMenu::acknowledge(std::initializer_list<const char*> lines) {
     setWindowLines(state_, lines);
     ui_.messages.showAndWaitForReturn();
@@ -62,10 +53,11 @@ bool PrintMenu::acknowledge(std::initializer_list<const char*> lines) {
 
 PrintMenu::Next PrintMenu::printMenuProper() {
     for (;;) {
-        const int choice = choose("[ Print Menu ]",
-                                  {"Computer MARSgram form", "Pin-feed plain paper",
-                                   "Save MARSgram to file", "Return to Editor", "Special Options"},
-                                  lastPrintChoice_ == 0 ? FormItem : lastPrintChoice_);
+        const int choice =
+            ui_.menus.choose("[ Print Menu ]",
+                             {"Computer MARSgram form", "Pin-feed plain paper",
+                              "Save MARSgram to file", "Return to Editor", "Special Options"},
+                             lastPrintChoice_ == 0 ? FormItem : lastPrintChoice_);
         if (choice == 0) return Next::Return;
         lastPrintChoice_ = choice;
         switch (choice) {
@@ -91,11 +83,11 @@ PrintMenu::Next PrintMenu::printMenuProper() {
 
 PrintMenu::Next PrintMenu::specialOptions() {
     for (;;) {
-        const int choice =
-            choose("[ Special Options ]",
-                   {"Append MARSgram to Print File", "Print MARSgram form using sheet feeder",
-                    "Print plain paper using sheet feeder", "Change Printer Definition File"},
-                   lastSpecialChoice_ == 0 ? AppendItem : lastSpecialChoice_);
+        const int choice = ui_.menus.choose(
+            "[ Special Options ]",
+            {"Append MARSgram to Print File", "Print MARSgram form using sheet feeder",
+             "Print plain paper using sheet feeder", "Change Printer Definition File"},
+            lastSpecialChoice_ == 0 ? AppendItem : lastSpecialChoice_);
         if (choice == 0) return Next::Return;
         lastSpecialChoice_ = choice;
         switch (choice) {
@@ -167,8 +159,8 @@ void PrintMenu::singleOnPlainPaper() {
 // Any number of copies of the text side, for the station's file.
 void PrintMenu::fileCopies(Paper paper) {
     for (;;) {
-        const int answer = choose("[ Print file copy? ]", {"Yes", "No"},
-                                  lastCopyAnswer_ == 0 ? NoItem : lastCopyAnswer_);
+        const int answer = ui_.menus.choose("[ Print file copy? ]", {"Yes", "No"},
+                                            lastCopyAnswer_ == 0 ? NoItem : lastCopyAnswer_);
         if (answer == 0) return;
         lastCopyAnswer_ = answer;
         if (answer == NoItem) {
@@ -261,8 +253,8 @@ void PrintMenu::printFileRun(Paper paper) {
 // the run ends here: Esc, a print file that cannot be read, or a printer
 // fault.
 bool PrintMenu::printFileCopies(Paper paper) {
-    const int answer = choose("[ Print file copy? ]", {"Yes", "No"},
-                              lastCopyAnswer_ == 0 ? NoItem : lastCopyAnswer_);
+    const int answer = ui_.menus.choose("[ Print file copy? ]", {"Yes", "No"},
+                                        lastCopyAnswer_ == 0 ? NoItem : lastCopyAnswer_);
     if (answer == 0) return false;
     lastCopyAnswer_ = answer;
     if (answer != YesItem) return true;
@@ -276,8 +268,8 @@ bool PrintMenu::printFileCopies(Paper paper) {
 // After a run that missed a record, one Enter keeps the file: it holds a
 // MARSgram that was never printed.
 void PrintMenu::offerPrintFileDeletion() {
-    const int answer =
-        choose("[ Delete MARSGRAM.LIS? ]", {"Yes", "No"}, recordsMissed_ ? NoItem : YesItem);
+    const int answer = ui_.menus.choose("[ Delete MARSGRAM.LIS? ]", {"Yes", "No"},
+                                        recordsMissed_ ? NoItem : YesItem);
     if (answer != YesItem) return;
     state_.currentFileName = printFileName(config_.savedPath);
     const int result =

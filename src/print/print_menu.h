@@ -70,8 +70,6 @@ class PrintMenu {
     // Prints a page of the job; false when the printer refused it.
     bool printPage(Page page);
 
-    // A bar menu in the prompt area; the chosen item, or 0 on Esc.
-    int choose(const std::string& title, std::initializer_list<const char*> items, int first);
     // The lines, "<CR> to continue " and a key; false on Esc.
     bool acknowledge(std::initializer_list<const char*> lines);
     void sendCode(std::string_view code);

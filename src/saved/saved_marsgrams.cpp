@@ -142,11 +142,7 @@ void SavedMarsgrams::recallMarsgram() {
 }
 
 void SavedMarsgrams::offerDeletion(const std::string& name) {
-    state_.menuTitle = "Delete file " + name + "?";
-    setWindowLines(state_, {"Yes", "No"});
-    state_.menuChoice = NoItem;
-    ui_.menus.pickFromMenu();
-    if (escaped(state_) || state_.menuChoice != YesItem) return;
+    if (ui_.menus.choose("Delete file " + name + "?", {"Yes", "No"}, NoItem) != YesItem) return;
     state_.currentFileName = name;
     if (int result = files::deleteFile(onDisk(name))) reportFileError(result, state_, ui_.messages);
 }

@@ -32,6 +32,14 @@ Move moveFor(const Key& key) {
 }
 } // namespace
 
+int Menus::choose(const std::string& title, std::initializer_list<const char*> items, int first) {
+    state_.menuTitle = title;
+    setWindowLines(state_, items);
+    state_.menuChoice = first;
+    pickFromMenu();
+    return escaped(state_) ? 0 : state_.menuChoice;
+}
+
 void Menus::pickFromMenu() {
     messages_.usePromptArea();
     WindowGeometry g = messages_.sizeWindowToLines();

@@ -1,4 +1,7 @@
 #pragma once
+#include <initializer_list>
+#include <string>
+
 #include "configuration/configuration.h"
 #include "console.h"
 #include "message_windows.h"
@@ -29,11 +32,16 @@ class Menus {
         : console_(console), windows_(windows), screen_(screen), messages_(messages), state_(state),
           config_(config) {}
 
-    // The menu of windowLines 1..windowLineCount in the prompt area.
-    void pickFromMenu();
+    // A menu of the items (at most 7) under the title in the prompt area,
+    // the bar first on item `first`: the chosen item, or 0 on Esc.
+    int choose(const std::string& title, std::initializer_list<const char*> items, int first);
+    // The menu of windowLines 1..windowLineCount placed as asked; the
+    // choice in menuChoice, escapePressed 1 on Esc.
     void runMenu(const MenuPlacement& placement);
 
   private:
+    // The menu of windowLines 1..windowLineCount in the prompt area.
+    void pickFromMenu();
     Console& console_;
     WindowStack& windows_;
     CellScreen& screen_;

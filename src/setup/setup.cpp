@@ -15,17 +15,13 @@ void Setup::runSetup() {
     printerCodeEditor_.startEmpty();
     for (;;) {
         state_.escapePressed = 0;
-        state_.menuTitle.clear();
-        state_.windowLines[1] = "Main Setup";
-        state_.windowLines[2] = "Define Printer Codes";
-        state_.windowLineCount = 2;
-        state_.menuChoice = MainSetupItem;
-        ui_.menus.pickFromMenu();
-        if (escaped(state_)) {
+        const int choice =
+            ui_.menus.choose("", {"Main Setup", "Define Printer Codes"}, MainSetupItem);
+        if (choice == 0) {
             ui_.console.clearScreen();
             return;
         }
-        if (state_.menuChoice == MainSetupItem) {
+        if (choice == MainSetupItem) {
             mainSetup_.run();
             return;
         }

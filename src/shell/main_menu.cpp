@@ -17,16 +17,14 @@ void MainMenu::loop() {
         state_.escapePressed = 0;
         ui_.messages.usePromptArea();
         ui_.messages.clearArea();
-        state_.menuTitle = "[ Main Menu ]";
-        state_.menuChoice =
-            state_.marsgramKind == marsgram_kind::None ? marsgram_kind::Text : state_.marsgramKind;
-        setWindowLines(state_,
-                       {"Run TEXT MARSgrams from KEYBOARD", "Run NMAT ONE MARSgrams from KEYBOARD",
-                        "Run MARSgrams from a FILE", "Enter SETUP", "Exit"});
-        ui_.menus.pickFromMenu();
-        if (escaped(state_)) continue;
-        state_.marsgramKind = state_.menuChoice;
-        switch (state_.menuChoice) {
+        const int choice = ui_.menus.choose(
+            "[ Main Menu ]",
+            {"Run TEXT MARSgrams from KEYBOARD", "Run NMAT ONE MARSgrams from KEYBOARD",
+             "Run MARSgrams from a FILE", "Enter SETUP", "Exit"},
+            state_.marsgramKind == marsgram_kind::None ? marsgram_kind::Text : state_.marsgramKind);
+        if (choice == 0) continue;
+        state_.marsgramKind = choice;
+        switch (choice) {
         case marsgram_kind::Text:
         case marsgram_kind::NmatOne:
             keyboardRun_.run();
@@ -47,12 +45,11 @@ void MainMenu::loop() {
 }
 
 void MainMenu::fileSubmenu() {
-    state_.menuChoice = fileMenuChoice_ == 0 ? TrafficRunItem : fileMenuChoice_;
-    setWindowLines(state_, {"Recall saved MARSgram", "Load MARSgram from saved traffic run",
-                            "Special PRINT Menu"});
-    ui_.menus.pickFromMenu();
-    if (escaped(state_)) return;
-    fileMenuChoice_ = state_.menuChoice;
+    const int choice = ui_.menus.choose(
+        "", {"Recall saved MARSgram", "Load MARSgram from saved traffic run", "Special PRINT Menu"},
+        fileMenuChoice_ == 0 ? TrafficRunItem : fileMenuChoice_);
+    if (choice == 0) return;
+    fileMenuChoice_ = choice;
     if (fileMenuChoice_ == RecallItem) recallSaved();
     if (fileMenuChoice_ == TrafficRunItem) loadFromTraffic();
     if (fileMenuChoice_ == SpecialPrintItem) {

@@ -86,16 +86,12 @@ int FileRun::searchMenu() {
     // The answer of the question before stays on its row until cleared.
     ui_.messages.usePromptArea();
     ui_.messages.clearArea();
-    state_.menuTitle = "[ Search for ]";
-    state_.windowLines[1] = "Message Number";
-    state_.windowLines[2] = "Date-Time Group";
-    state_.windowLines[3] = "Select new MARSGRAM disk file";
-    state_.windowLineCount = 3;
-    state_.menuChoice =
-        lastSearchChoice_ == search_choice::None ? search_choice::MessageNumber : lastSearchChoice_;
-    ui_.menus.pickFromMenu();
-    if (escaped(state_)) return search_choice::None;
-    lastSearchChoice_ = state_.menuChoice;
+    const int choice = ui_.menus.choose(
+        "[ Search for ]", {"Message Number", "Date-Time Group", "Select new MARSGRAM disk file"},
+        lastSearchChoice_ == search_choice::None ? search_choice::MessageNumber
+                                                 : lastSearchChoice_);
+    if (choice == 0) return search_choice::None;
+    lastSearchChoice_ = choice;
     return lastSearchChoice_;
 }
 

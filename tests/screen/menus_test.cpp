@@ -17,11 +17,15 @@ struct MenuScreen : ScreenFixture {
             state.windowLines[static_cast<std::size_t>(++i)] = item;
         state.windowLineCount = i;
     }
-    void mainMenu() {
-        state.menuTitle = "[ Main Menu ]";
-        setItems({"Run TEXT MARSgrams from KEYBOARD", "Run NMAT ONE MARSgrams from KEYBOARD",
-                  "Run MARSgrams from a FILE", "Enter SETUP", "Exit"});
+    // The main menu with the bar first on `first`; its answer in choice.
+    void mainMenu(int first) {
+        choice = ui.menus.choose("[ Main Menu ]",
+                                 {"Run TEXT MARSgrams from KEYBOARD",
+                                  "Run NMAT ONE MARSgrams from KEYBOARD",
+                                  "Run MARSgrams from a FILE", "Enter SETUP", "Exit"},
+                                 first);
     }
+    int choice = -1;
     // The rows whose inside is lit, as seen at the last key wait.
     std::vector<int> litRows(int top, int left, int width) const {
         std::vector<int> rows;
@@ -36,9 +40,7 @@ struct MenuScreen : ScreenFixture {
 struct MenusTest : ::testing::Test, MenuScreen {};
 
 TEST_F(MenusTest, MainMenuLayout) {
-    mainMenu();
-    state.menuChoice = 0;
-    EXPECT_TRUE(run("", [&] { ui.menus.pickFromMenu(); }));
+    EXPECT_TRUE(run("", [&] { mainMenu(0); }));
     const ScreenImage& shown = atLastWait();
 
     EXPECT_EQ(characterAt(shown, 15, 20), 218); // rows 15-21, columns 20-59
@@ -100,35 +102,28 @@ TEST_F(MenusTest, BarMovesAndWrapsAround) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " " + c.script);
         MenuScreen f;
-        f.mainMenu();
-        f.state.menuChoice = c.start;
-        EXPECT_FALSE(f.run(c.script, [&] { f.ui.menus.pickFromMenu(); }));
-        EXPECT_EQ(f.state.menuChoice, c.choice);
+        EXPECT_FALSE(f.run(c.script, [&] { f.mainMenu(c.start); }));
+        EXPECT_EQ(f.choice, c.choice);
         EXPECT_EQ(f.state.escapePressed, 0);
         EXPECT_EQ(f.headless.keysLeft(), 0u);
     }
 }
 
 TEST_F(MenusTest, BarFollowsTheChoice) {
-    mainMenu();
-    state.menuChoice = 1;
-    EXPECT_TRUE(run("<Down>", [&] { ui.menus.pickFromMenu(); }));
+    EXPECT_TRUE(run("<Down>", [&] { mainMenu(1); }));
     EXPECT_EQ(litRows(15, 20, 40), std::vector<int>{17});
     EXPECT_EQ(attributeAt(atLastWait(), 16, 30), config.menuWindowColor);
 
     MenuScreen up;
-    up.mainMenu();
-    up.state.menuChoice = 1;
-    EXPECT_TRUE(up.run("<Up>", [&] { up.ui.menus.pickFromMenu(); }));
+    EXPECT_TRUE(up.run("<Up>", [&] { up.mainMenu(1); }));
     EXPECT_EQ(up.litRows(15, 20, 40), std::vector<int>{20});
 }
 
 TEST_F(MenusTest, EscKeepsChoiceAndRestores) {
     fillPattern();
     const Cells pattern = cells();
-    mainMenu();
-    state.menuChoice = 2;
-    EXPECT_FALSE(run("<Down><Esc>", [&] { ui.menus.pickFromMenu(); }));
+    EXPECT_FALSE(run("<Down><Esc>", [&] { mainMenu(2); }));
+    EXPECT_EQ(choice, 0);
     EXPECT_EQ(state.menuChoice, 3);
     EXPECT_EQ(state.escapePressed, 1);
     EXPECT_EQ(cells(), pattern);
@@ -140,8 +135,8 @@ TEST_F(MenusTest, EscKeepsChoiceAndRestores) {
 TEST_F(MenusTest, EnterRestoresEmptiesTitle) {
     fillPattern();
     const Cells pattern = cells();
-    mainMenu();
-    EXPECT_FALSE(run("<Down><Enter>", [&] { ui.menus.pickFromMenu(); }));
+    EXPECT_FALSE(run("<Down><Enter>", [&] { mainMenu(1); }));
+    EXPECT_EQ(choice, 2);
     EXPECT_EQ(cells(), pattern);
     EXPECT_EQ(state.menuTitle, "");
     EXPECT_EQ(state.areaTop, 13); // the prompt area stays selected
@@ -155,8 +150,8 @@ TEST_F(MenusTest, OddWidthsRoundToEven) {
     for (const Case& c : {Case{19, 28}, Case{21, 28}, Case{20, 28}, Case{18, 29}, Case{74, 1}}) {
         SCOPED_TRACE(c.itemLength);
         MenuScreen f;
-        f.setItems({std::string(static_cast<std::size_t>(c.itemLength), 'I'), "Two"});
-        EXPECT_TRUE(f.run("", [&] { f.ui.menus.pickFromMenu(); }));
+        const std::string item(static_cast<std::size_t>(c.itemLength), 'I');
+        EXPECT_TRUE(f.run("", [&] { f.ui.menus.choose("", {item.c_str(), "Two"}, 1); }));
         int width = c.itemLength + 4;
         EXPECT_EQ(characterAt(f.atLastWait(), 15, c.left), 218);
         EXPECT_EQ(characterAt(f.atLastWait(), 18, c.left + width - 1), 217);
