@@ -178,36 +178,23 @@ void PrintMenu::fileCopies(Paper paper) {
     }
 }
 
-std::optional<PrintMenu::PrintFile> PrintMenu::openPrintFile() {
+bool PrintMenu::openPrintFile(PrintFileReader& file) {
     framing_.recordNumber = 0;
     state_.currentFileName = printFileName(config_.savedPath);
-    std::string content;
-    const int result =
-        files::readWholeFile(files::resolveName(dataDirectory_, state_.currentFileName), content);
-    if (result != files::NoError) {
-        reportFileError(result, state_, ui_.messages);
-        return std::nullopt;
-    }
-    PrintFile file;
-    for (const std::string& line : printFileRecords(content)) {
-        SavedFields fields;
-        // A damaged record is passed over; the ones after it still print.
-        if (readSavedFields(line, fields) < SavedFieldCount) {
-            file.damaged = true;
-            continue;
-        }
-        file.records.push_back(std::move(fields));
-    }
-    return file;
+    const int result = file.open(files::resolveName(dataDirectory_, state_.currentFileName));
+    if (result == files::NoError) return true;
+    reportFileError(result, state_, ui_.messages);
+    return false;
 }
 
-bool PrintMenu::printFilePass(const PrintFile& file, Page page, bool setUpFirst, Paper paper) {
-    for (std::size_t i = 0; i < file.records.size(); ++i) {
-        applySavedFields(file.records[i], m_);
-        framing_.recordNumber = static_cast<int>(i) + 1;
-        framing_.moreRecords = i + 1 < file.records.size();
+bool PrintMenu::printFilePass(PrintFileReader& file, Page page, bool setUpFirst, Paper paper) {
+    SavedFields fields;
+    while (file.next(fields)) {
+        applySavedFields(fields, m_);
+        ++framing_.recordNumber;
+        framing_.moreRecords = file.hasMore();
         // Esc here does not stop the pass; the run ends after it.
-        if (i == 0 && setUpFirst) {
+        if (framing_.recordNumber == 1 && setUpFirst) {
             if (paper == Paper::Form)
                 acknowledge({AddressSideFirst[0], AddressSideFirst[1]});
             else
@@ -215,11 +202,17 @@ bool PrintMenu::printFilePass(const PrintFile& file, Page page, bool setUpFirst,
         }
         if (!printPage(page)) return false;
     }
-    if (file.damaged) {
-        reportFileError(files::ReadPastEnd, state_, ui_.messages);
-        recordsMissed_ = true;
-    }
+    file.close();
+    reportMissedRecords(file);
     return true;
+}
+
+// A damaged record passed over, or a file that could not be read to its
+// end, is reported once for the pass.
+void PrintMenu::reportMissedRecords(const PrintFileReader& file) {
+    if (!file.failed() && file.skipped() == 0) return;
+    recordsMissed_ = true;
+    reportFileError(file.failed() ? files::DeviceError : files::ReadPastEnd, state_, ui_.messages);
 }
 
 // Every MARSgram of the print file through the sheet feeder: the address
@@ -227,24 +220,23 @@ bool PrintMenu::printFilePass(const PrintFile& file, Page page, bool setUpFirst,
 void PrintMenu::printFileRun(Paper paper) {
     framing_.sheetFeederMode = true;
     recordsMissed_ = false;
-    std::optional<PrintFile> file = openPrintFile();
-    if (!file) return;
-    if (file->records.empty()) {
+    PrintFileReader file;
+    if (!openPrintFile(file)) return;
+    if (!file.hasMore()) {
         // Nothing to print: no paper is loaded and no code is sent.
-        if (file->damaged)
-            reportFileError(files::ReadPastEnd, state_, ui_.messages);
-        else
+        if (file.skipped() == 0 && !file.failed())
             ui_.messages.warn("Print file " + state_.currentFileName + " holds no MARSgrams!");
+        reportMissedRecords(file);
         return;
     }
     const Page addressPage = paper == Paper::Form ? printFormAddressSide : printPlainAddressPage;
-    if (!printFilePass(*file, addressPage, true, paper)) return;
+    if (!printFilePass(file, addressPage, true, paper)) return;
     ui_.messages.clearArea();
     acknowledge({TextSideNext[0], TextSideNext[1]});
     ui_.messages.clearArea();
     if (escaped(state_)) return;
     const Page textPage = paper == Paper::Form ? printFormTextSide : printPlainTextPage;
-    if (!(file = openPrintFile()) || !printFilePass(*file, textPage, false, paper)) return;
+    if (!openPrintFile(file) || !printFilePass(file, textPage, false, paper)) return;
     if (!printFileCopies(paper)) return;
     offerPrintFileDeletion();
 }
@@ -258,11 +250,11 @@ bool PrintMenu::printFileCopies(Paper paper) {
     if (answer == 0) return false;
     lastCopyAnswer_ = answer;
     if (answer != YesItem) return true;
-    const std::optional<PrintFile> file = openPrintFile();
-    if (!file) return false;
+    PrintFileReader file;
+    if (!openPrintFile(file)) return false;
     sendCode(codes().letterQualityOff);
     // The file copies are form text sides on either paper.
-    return printFilePass(*file, printFormTextSide, false, paper);
+    return printFilePass(file, printFormTextSide, false, paper);
 }
 
 // After a run that missed a record, one Enter keeps the file: it holds a

@@ -1,9 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <initializer_list>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "configuration/configuration.h"
 #include "page_framing.h"
@@ -12,6 +10,7 @@
 #include "printer_channel.h"
 #include "printer_definition.h"
 #include "record/marsgram.h"
+#include "saved/print_file_reader.h"
 #include "saved/saved_record.h"
 #include "screen/ui.h"
 
@@ -51,21 +50,18 @@ class PrintMenu {
     template <class Flow> bool printJob(Flow flow);
 
     using Page = void (*)(PrinterChannel&, const PageSources&);
-    // The whole records of the print file; damaged ones are left out.
-    struct PrintFile {
-        std::vector<SavedFields> records;
-        bool damaged = false;
-    };
-
     void singleOnForm();
     void singleOnPlainPaper();
     void fileCopies(Paper paper);
     void printFileRun(Paper paper);
     bool printFileCopies(Paper paper);
-    std::optional<PrintFile> openPrintFile();
-    // Prints one page of every record; false when the printer failed. The
-    // first record's page waits for the paper to be set up when asked to.
-    bool printFilePass(const PrintFile& file, Page page, bool setUpFirst, Paper paper);
+    // False when the print file cannot be read (reported).
+    bool openPrintFile(PrintFileReader& file);
+    // Prints one page of every record of the open file and closes it; false
+    // when the printer failed. The first record's page waits for the paper
+    // to be set up when asked to.
+    bool printFilePass(PrintFileReader& file, Page page, bool setUpFirst, Paper paper);
+    void reportMissedRecords(const PrintFileReader& file);
     void offerPrintFileDeletion();
     // Prints a page of the job; false when the printer refused it.
     bool printPage(Page page);

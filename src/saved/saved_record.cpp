@@ -48,10 +48,14 @@ void applySavedFields(const SavedFields& fields, Marsgram& marsgram) {
         marsgram.line(n) = fields[i++];
 }
 
+bool isBlankRecordLine(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 std::vector<std::string> printFileRecords(const std::string& content) {
     std::vector<std::string> records;
     for (std::string& line : files::splitLines(content))
-        if (line.find_first_not_of(" \t") != std::string::npos) records.push_back(std::move(line));
+        if (!isBlankRecordLine(line)) records.push_back(std::move(line));
     return records;
 }
 

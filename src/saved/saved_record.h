@@ -25,6 +25,10 @@ int readSavedFields(std::string_view content, SavedFields& fields);
 // and text lines 1 to 10; the NMAT ONE fields and the work line stay.
 void applySavedFields(const SavedFields& fields, Marsgram& marsgram);
 
+// A line of the print file with nothing but blanks and tabs holds no
+// record.
+bool isBlankRecordLine(std::string_view line);
+
 // The records of a print file, one a line, oldest first; blank lines hold
 // no record and are passed over.
 std::vector<std::string> printFileRecords(const std::string& content);
