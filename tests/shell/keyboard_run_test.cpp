@@ -237,13 +237,33 @@ TEST(FunctionKeys, F2MakesNmatOneText) {
     EXPECT_EQ(run.attribute(16, 30), 112);
 }
 
-TEST(FunctionKeys, F1RedrawsRestoresCursor) {
-    ProgramRun run;
-    run.run(TextRun + "<F1>");
-    const ScreenImage& after = run.platform().screensAtKeyWaits().back();
-    EXPECT_EQ(textRow(after, 11).substr(0, 9), "(13) SSN:");
-    EXPECT_EQ(after.cursorRow, 19);
-    EXPECT_EQ(after.cursorColumn, 32 + 14);
+TEST(FunctionKeys, F1RedrawsKeepsCursor) {
+    // At the review question the cursor shows; in the editor's menu it is
+    // hidden. F1 redraws the information screen and leaves the cursor as
+    // it found it, in place and shown or hidden.
+    const struct {
+        const char* name;
+        std::string keys;
+        bool visible;
+    } cases[] = {
+        {"review question", TextRun, true},
+        {"editor menu", TextRun + "0<Enter>", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun run;
+        run.run(c.keys + "<F1>");
+        const auto& waits = run.platform().screensAtKeyWaits();
+        ASSERT_GE(waits.size(), 2u);
+        const ScreenImage& before = waits[waits.size() - 2];
+        const ScreenImage& after = waits.back();
+        EXPECT_EQ(textRow(after, 11).substr(0, 9), "(13) SSN:");
+        EXPECT_EQ(run.platform().beeps(), 1);
+        EXPECT_EQ(before.cursorVisible, c.visible);
+        EXPECT_EQ(after.cursorVisible, c.visible);
+        EXPECT_EQ(after.cursorRow, before.cursorRow);
+        EXPECT_EQ(after.cursorColumn, before.cursorColumn);
+    }
 }
 
 TEST(FunctionKeys, NotArmedBeforePhone) {
