@@ -83,16 +83,23 @@ TEST(SaveMarsgram, FailureKeepsItsNumber) {
     EXPECT_EQ(f.saved.saveCounter(), 1);
 }
 
-TEST(SaveMarsgram, RefusedWhenAllTaken) {
+TEST(SaveMarsgram, Mg999LastThenRefused) {
+    // With 998 files on disk the last number is still free; once it is
+    // taken, a save is refused and no name past it is made.
     SavedFixture f;
-    for (int n = 1; n <= 999; ++n)
+    for (int n = 1; n <= 998; ++n)
         f.directory.write(savedFileName("", n), "");
+    f.saved.saveMarsgram();
+    EXPECT_EQ(f.state.inputValid, 1);
+    EXPECT_EQ(f.directory.read("MG999.TXT"), recordOf(f.marsgram));
+    EXPECT_TRUE(shownToOperator(f.headless, "MARSgram saved as MG999.TXT"));
+
     f.saved.saveMarsgram();
     EXPECT_TRUE(shownToOperator(
         f.headless, "You have 999 old MARSgrams on file.  Delete some before continuing!"));
     EXPECT_EQ(f.state.inputValid, 0);
     EXPECT_FALSE(f.exists("MG1000.TXT"));
-    EXPECT_EQ(f.directory.read("MG999.TXT"), "");
+    EXPECT_EQ(f.directory.read("MG999.TXT"), recordOf(f.marsgram));
 }
 
 TEST(AppendToPrintFile, OneLineEachInOrder) {
