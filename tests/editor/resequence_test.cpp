@@ -54,6 +54,18 @@ TEST(Resequence, ReflowsTheRange) {
          1,
          2,
          {seventy, "XY"}}, // the blank at 71 is not taken
+        // The only blank within the first 70 characters is the first: the
+        // line before it is empty.
+        {"blank at 1 gives an empty line",
+         {" " + repeated('S', 69), "YY"},
+         1,
+         2,
+         {"", repeated('S', 69), "YY"}},
+        {"sentence spacing then a long word",
+         {repeated('T', 68) + ".", repeated('U', 70)},
+         1,
+         2,
+         {repeated('T', 68) + ".", "", repeated('U', 70)}},
         {"unbroken run without blanks",
          {repeated('R', 75)},
          1,
