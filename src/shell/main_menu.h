@@ -31,8 +31,6 @@ class MainMenu {
     // Returns when the operator chooses Exit, with the screen cleared.
     void loop();
 
-    int fileMenuChoice() const { return fileMenuChoice_; }
-
   private:
     void fileSubmenu();
     void recallSaved();

@@ -76,10 +76,16 @@ TEST(MainMenu, FileSubmenuHighlight) {
     EXPECT_EQ(attributeAt(first, 17, 31), 112);
     EXPECT_EQ(textRow(first, 15).find("Main Menu"), std::string::npos); // no title
 
+    // Back from the special print menu, the main menu and then the
+    // submenu open on the items last chosen.
     ProgramRun again;
     again.run("<Down><Down><Enter><Down><Enter><Enter>");
-    EXPECT_EQ(again.parts().mainMenu.fileMenuChoice(), 3);
     EXPECT_EQ(attributeAt(lastWait(again), 18, 31), 112);
+    again.run("<Enter>");
+    const ScreenImage& submenu = lastWait(again);
+    EXPECT_NE(textRow(submenu, 18).find("Special PRINT Menu"), std::string::npos);
+    EXPECT_EQ(attributeAt(submenu, 18, 31), 112);
+    EXPECT_EQ(attributeAt(submenu, 17, 31), attributeAt(submenu, 16, 31));
 }
 
 TEST(MainMenu, ExitClearsInLightGrey) {
