@@ -4,14 +4,15 @@
 # then the main menu in the new menu colour; the next start finds the
 # configuration complete and shows the title.
 source "$(dirname "$0")/lib.sh"
-# The summary shows five samples of three seconds before its question.
-# shellcheck disable=SC2034 # read by the waits of lib.sh
-WAIT_SECONDS=30
+# The warnings, the setup's pause and the summary's five samples of three
+# seconds come to half a minute; a clock twenty times as fast sits through
+# them in under two seconds.
+fast_clock 20
 new_data_dir
 rm "$DATA/MARSGRAM.DAT"
 start_shell
 start_brevane
-wait_for "MARSGRAM.DAT non-existant or incomplete!"
+wait_for_shown "MARSGRAM.DAT non-existant or incomplete!"
 wait_for "The MARS STATION CALL is <BLANK>"
 type_line "NNN0ABC"
 answer "The OPERATOR NAME is <BLANK>" "Jane Operator"
@@ -52,6 +53,8 @@ expected='"NNN0ABC","Jane Operator","2 Harbor Dr","","San Diego","CA","92101","5
     fail "MARSGRAM.DAT holds: $(cat -A "$DATA/MARSGRAM.DAT")"
 choose_exit
 expect_terminal_restored
+# The title stays for the display pause, one second of the real clock.
+normal_clock
 start_brevane
 wait_for_title_then_menu
 choose_exit

@@ -54,6 +54,7 @@ need_tmux() {
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/brevane-e2e.XXXXXX")
 SOCKET="$WORK/tmux.socket" # inside WORK, so it goes with it
+OUTPUT="$WORK/output"      # all that the pane's programs wrote
 SESSION=e2e
 WAIT_SECONDS=${E2E_WAIT_SECONDS:-20}
 
@@ -120,6 +121,7 @@ start_shell() {
     tm new-session -d -s "$SESSION" -x "$width" -y "$height" -c "$DATA" \
         "env PS1='e2e\$ ' TERM=$term bash --norc --noprofile -i"
     wait_for 'e2e$'
+    tm pipe-pane -t "$SESSION" -o "cat >>$(printf %q "$OUTPUT")"
 }
 
 # Polls until the condition command succeeds; fails with the message and
@@ -147,6 +149,11 @@ screen_has_all() {
 # Waits until every text is on the screen.
 wait_for() { poll "waited ${WAIT_SECONDS}s for: $*" screen_has_all "$@"; }
 
+output_has() { grep -qaF -- "$1" "$OUTPUT" 2>/dev/null; }
+# Waits until the text has been written to the terminal, whether or not
+# it is still on the screen: for one shown only for a short pause.
+wait_for_shown() { poll "waited ${WAIT_SECONDS}s for \"$1\" to be shown" output_has "$1"; }
+
 screen_has_line() { pane | grep -qxF -- "$1"; }
 # Waits until a line of the screen is exactly the text.
 wait_for_line() { poll "waited ${WAIT_SECONDS}s for the line \"$1\"" screen_has_line "$1"; }
@@ -167,7 +174,27 @@ wait_for_shell() { poll "the program did not end" shell_in_front; }
 
 # ---------------------------------------------------------------- programs
 
-start_brevane() { type_line "$STARTER $(printf %q "$BREVANE")"; }
+# Words put before the program by start_brevane (see fast_clock).
+BREVANE_CLOCK=()
+start_brevane() { type_line "$STARTER ${BREVANE_CLOCK[*]@Q} $(printf %q "$BREVANE")"; }
+
+# Makes the clock of the program started next run RATE times as fast
+# (through libfaketime), so its pauses take a fraction of their time and a
+# scenario that sits through many of them stays short; the date stays
+# today's. Without libfaketime the pauses take their full time, and the
+# waits are longer.
+fast_clock() {
+    local library
+    library=$(compgen -G "/usr/lib/*/faketime/libfaketime.so.1" | head -n 1) || true
+    if [[ -z $library ]]; then
+        echo "libfaketime is not installed: the pauses take their full time"
+        WAIT_SECONDS=$((WAIT_SECONDS + 30))
+        return 0
+    fi
+    BREVANE_CLOCK=(env "LD_PRELOAD=$library" "FAKETIME=+0 x$1")
+}
+# The program started next has the real clock again.
+normal_clock() { BREVANE_CLOCK=(); }
 
 wait_for_title_then_menu() {
     wait_for "Brevane" "Version ${BREVANE_VERSION:?}"
