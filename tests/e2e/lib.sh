@@ -196,6 +196,14 @@ fast_clock() {
 # The program started next has the real clock again.
 normal_clock() { BREVANE_CLOCK=(); }
 
+# How many bytes the program started last has read so far; while it waits
+# for keys, that is its terminal input.
+bytes_read() { awk '$1 == "rchar:" { print $2 }' "/proc/$(cat "$PIDFILE")/io"; }
+has_read() { (($(bytes_read) >= $1)); }
+# Waits until the program has read the given count of bytes in all: for
+# keys it takes without showing anything.
+wait_for_read() { poll "the program did not read the keys typed" has_read "$1"; }
+
 wait_for_title_then_menu() {
     wait_for "Brevane" "Version ${BREVANE_VERSION:?}"
     wait_for "[ Main Menu ]" "${MAIN_MENU_ITEMS[@]}"

@@ -6,8 +6,11 @@ new_data_dir
 start_shell 60 20
 start_brevane
 wait_for "needs a terminal of 80 x 24;" "this one is 60 x 20." "Please enlarge it."
+# Keys at the notice change nothing on the screen, so the wait is for the
+# program to have read them: four arrows of three bytes and the Enter.
+typed_from=$(bytes_read)
 keys Down Down Down Down Enter # this would be Exit
-sleep 0.3                      # nothing to see: time for the program to read them
+wait_for_read $((typed_from + 4 * 3 + 1))
 tm resize-window -t "$SESSION" -x 80 -y 24
 wait_for "[ Main Menu ]" "Exit"
 wait_for_highlight "Run TEXT MARSgrams from KEYBOARD"
