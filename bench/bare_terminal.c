@@ -1,6 +1,7 @@
 /* The reference for the terminal benchmarks: the least a curses program
  * does to show a screen. It takes the terminal over, paints a box with a
- * title, waits for Enter and gives the terminal back. */
+ * title, shows a count of the keys typed until Enter and gives the
+ * terminal back. */
 #include <curses.h>
 #include <locale.h>
 
@@ -13,7 +14,10 @@ int main(void) {
     box(stdscr, 0, 0);
     mvaddstr(0, 2, "[ Bare ]");
     refresh();
+    int typed = 0;
     for (int key = getch(); key != '\r' && key != '\n' && key != ERR; key = getch()) {
+        mvprintw(2, 2, "keys %d", ++typed);
+        refresh();
     }
     endwin();
     return 0;

@@ -92,6 +92,15 @@ bool PtySession::waitFor(std::string_view text, std::chrono::milliseconds timeou
     return true;
 }
 
+bool PtySession::waitForMore(std::size_t than, std::chrono::milliseconds timeout) {
+    const auto end = SteadyClock::now() + timeout;
+    while (output_.size() <= than) {
+        const int left = millisecondsLeft(end);
+        if (left == 0 || readSome(left) < 0) return false;
+    }
+    return true;
+}
+
 void PtySession::waitForQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout) {
     const auto end = SteadyClock::now() + timeout;
     for (;;) {

@@ -34,6 +34,9 @@ class PtySession {
     // Reads what the program writes until the text has appeared (after the
     // given offset in the output) or the time is up.
     bool waitFor(std::string_view text, std::chrono::milliseconds timeout, std::size_t from = 0);
+    // Reads until the program has written more than the given count of
+    // bytes, or the time is up.
+    bool waitForMore(std::size_t than, std::chrono::milliseconds timeout);
     // Reads until the program has written nothing for the quiet span.
     void waitForQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout);
     // Gives the terminal a new size, as resizing its window does.

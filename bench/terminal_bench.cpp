@@ -1,13 +1,16 @@
 // The real program at a real terminal, beside a bare curses program run on
-// the same kind of pseudo-terminal in the same run:
+// the same kind of pseudo-terminal in the same run, on each terminal type
+// the program is commonly run in, at 80 x 25:
 //  - start-up to the main menu and Exit, against the bare program painting
 //    its box and ending: median wall time, peak memory, bytes written;
+//  - key latency: from a Down typed to the first byte of the answer on the
+//    screen, median, against the bare program's answer to a key;
 //  - where valgrind is installed, the instructions callgrind counts for the
 //    start-up (against the bare program's) and per window open and close
-//    (the file submenu and Esc).
+//    (the file submenu and Esc), with the bytes that step writes.
 // Prints figures and their ratios; no targets.
 //
-//   brevane_terminal_bench brevane bare bare-with-libstdc++ [runs]
+//   brevane_terminal_bench brevane bare bare-with-libstdc++ [runs [TERM...]]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -34,6 +37,15 @@ constexpr const char* Configuration =
     "\"555-1234\",\"PST\",1,\"\",\"REGION HQ\",\"LINE 2\",\"LINE "
     "3\",\"\",7,7,79,31,47,30,112,0\r\n";
 constexpr const char* Down = "\x1bOB";
+constexpr const char* Valgrind = "/usr/bin/valgrind";
+const std::vector<std::string> StandardTypes = {"xterm-256color", "tmux-256color", "screen",
+                                                "linux", "vt220"};
+
+struct Setting {
+    std::string program, bare, bareCxx;
+    fs::path directory;
+    std::string term;
+};
 
 struct Run {
     double milliseconds = 0;
@@ -41,14 +53,21 @@ struct Run {
     std::size_t bytes = 0;
 };
 
-PtySession::Options optionsFor(std::vector<std::string> arguments, const fs::path& directory) {
+PtySession::Options optionsFor(const Setting& setting, std::vector<std::string> arguments) {
     return {.arguments = std::move(arguments),
-            .directory = directory,
-            .environment = {{"TERM", "xterm-256color"},
+            .directory = setting.directory,
+            .environment = {{"TERM", setting.term},
                             {"LANG", "C.UTF-8"},
                             {"LC_ALL", "C.UTF-8"},
                             {"ESCDELAY", std::nullopt},
-                            {"NO_COLOR", std::nullopt}}};
+                            {"NO_COLOR", std::nullopt}},
+            .rows = 25,
+            .columns = 80};
+}
+
+template <typename T> T median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 bool finish(PtySession& session, Run& run, SteadyClock::time_point start) {
@@ -62,9 +81,9 @@ bool finish(PtySession& session, Run& run, SteadyClock::time_point start) {
 }
 
 // The program from its start to the main menu, and Exit.
-bool runProgram(const std::string& program, const fs::path& directory, Run& run) {
+bool runProgram(const Setting& setting, Run& run) {
     const auto start = SteadyClock::now();
-    PtySession session(optionsFor({program}, directory));
+    PtySession session(optionsFor(setting, {setting.program}));
     if (!session.waitFor("Exit", 10s)) return false;
     for (int i = 0; i < 4; ++i)
         session.send(Down);
@@ -73,17 +92,12 @@ bool runProgram(const std::string& program, const fs::path& directory, Run& run)
 }
 
 // The bare program from its start to its box, and Enter.
-bool runBare(const std::string& program, const fs::path& directory, Run& run) {
+bool runBare(const Setting& setting, const std::string& bare, Run& run) {
     const auto start = SteadyClock::now();
-    PtySession session(optionsFor({program}, directory));
+    PtySession session(optionsFor(setting, {bare}));
     if (!session.waitFor("[ Bare ]", 10s)) return false;
     session.send("\r");
     return finish(session, run, start);
-}
-
-template <typename T> T median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 struct Figures {
@@ -104,13 +118,70 @@ Figures medians(const std::vector<Run>& runs) {
     return {median(times), median(peaks), median(bytes)};
 }
 
-constexpr const char* Valgrind = "/usr/bin/valgrind";
+// The median time from a Down typed to the first byte of the answer,
+// once the program shows what it waits for.
+std::optional<double> keyLatency(const Setting& setting, const std::string& program,
+                                 const char* ready, int keys) {
+    PtySession session(optionsFor(setting, {program}));
+    if (!session.waitFor(ready, 10s)) return std::nullopt;
+    session.waitForQuiet(100ms, 5s);
+    std::vector<double> times;
+    for (int i = 0; i < keys; ++i) {
+        const std::size_t before = session.output().size();
+        const auto start = SteadyClock::now();
+        session.send(Down);
+        if (!session.waitForMore(before, 5s)) return std::nullopt;
+        times.push_back(
+            std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+        session.waitForQuiet(20ms, 5s);
+    }
+    return median(times);
+}
 
-PtySession::Options underCallgrind(const std::string& program, const fs::path& directory,
+bool measureStartUp(const Setting& setting, int runs) {
+    std::vector<Run> programRuns, bareRuns, bareCxxRuns;
+    for (int i = 0; i < runs; ++i) {
+        Run p, b, c;
+        if (!runProgram(setting, p) || !runBare(setting, setting.bare, b) ||
+            !runBare(setting, setting.bareCxx, c)) {
+            std::fprintf(stderr, "%s: run %d failed\n", setting.term.c_str(), i + 1);
+            return false;
+        }
+        programRuns.push_back(p);
+        bareRuns.push_back(b);
+        bareCxxRuns.push_back(c);
+    }
+    const Figures p = medians(programRuns), b = medians(bareRuns), c = medians(bareCxxRuns);
+    std::printf("  start-up to the main menu and Exit, %d runs, medians:\n", runs);
+    std::printf("    brevane          %7.2f ms %6ld KiB %6zu bytes\n", p.milliseconds, p.peakKiB,
+                p.bytes);
+    std::printf("    bare curses      %7.2f ms %6ld KiB %6zu bytes\n", b.milliseconds, b.peakKiB,
+                b.bytes);
+    std::printf("    bare + libstdc++ %7.2f ms %6ld KiB %6zu bytes\n", c.milliseconds, c.peakKiB,
+                c.bytes);
+    std::printf("    ratios: time %.2f (to bare), peak memory %.2f (to bare + libstdc++), "
+                "bytes %.2f (to bare)\n",
+                p.milliseconds / b.milliseconds, static_cast<double>(p.peakKiB) / c.peakKiB,
+                static_cast<double>(p.bytes) / static_cast<double>(b.bytes));
+    return true;
+}
+
+void measureLatency(const Setting& setting, int keys) {
+    const auto program = keyLatency(setting, setting.program, "Exit", keys);
+    const auto bare = keyLatency(setting, setting.bare, "[ Bare ]", keys);
+    if (!program || !bare) {
+        std::printf("  key latency: the run failed\n");
+        return;
+    }
+    std::printf("  key latency, Down to the screen, %d keys, medians: %.3f ms, bare curses "
+                "%.3f ms, ratio %.2f\n",
+                keys, *program, *bare, *program / *bare);
+}
+
+PtySession::Options underCallgrind(const Setting& setting, const std::string& program,
                                    const fs::path& counts) {
-    return optionsFor(
-        {Valgrind, "--tool=callgrind", "-q", "--callgrind-out-file=" + counts.string(), program},
-        directory);
+    return optionsFor(setting, {Valgrind, "--tool=callgrind", "-q",
+                                "--callgrind-out-file=" + counts.string(), program});
 }
 
 std::optional<long long> totalInstructions(const fs::path& counts) {
@@ -123,10 +194,10 @@ std::optional<long long> totalInstructions(const fs::path& counts) {
 
 // The instructions of a run that opens and closes the file submenu the
 // given number of times; also the bytes written for the last of them.
-std::optional<long long> instructionsFor(const std::string& program, const fs::path& directory,
-                                         int windows, std::size_t& bytesPerWindow) {
-    const fs::path counts = directory / ("callgrind." + std::to_string(windows));
-    PtySession session(underCallgrind(program, directory, counts));
+std::optional<long long> instructionsFor(const Setting& setting, int windows,
+                                         std::size_t& bytesPerWindow) {
+    const fs::path counts = setting.directory / ("callgrind." + std::to_string(windows));
+    PtySession session(underCallgrind(setting, setting.program, counts));
     if (!session.waitFor("Exit", 60s)) return std::nullopt;
     session.waitForQuiet(500ms, 10s);
     session.send(Down);
@@ -148,9 +219,9 @@ std::optional<long long> instructionsFor(const std::string& program, const fs::p
     return totalInstructions(counts);
 }
 
-std::optional<long long> bareInstructions(const std::string& bare, const fs::path& directory) {
-    const fs::path counts = directory / "callgrind.bare";
-    PtySession session(underCallgrind(bare, directory, counts));
+std::optional<long long> bareInstructions(const Setting& setting) {
+    const fs::path counts = setting.directory / "callgrind.bare";
+    PtySession session(underCallgrind(setting, setting.bare, counts));
     if (!session.waitFor("[ Bare ]", 60s)) return std::nullopt;
     session.send("\r");
     if (!session.waitForExit(60s)) return std::nullopt;
@@ -158,24 +229,23 @@ std::optional<long long> bareInstructions(const std::string& bare, const fs::pat
 }
 
 // Instructions do not depend on how busy the machine is, as wall time does.
-void measureInstructions(const std::string& program, const std::string& bare,
-                         const fs::path& directory) {
+void measureInstructions(const Setting& setting) {
     if (::access(Valgrind, X_OK) != 0) {
-        std::printf("instructions: not measured, valgrind is not installed\n");
+        std::printf("  instructions: not measured, valgrind is not installed\n");
         return;
     }
     constexpr int Windows = 10;
     std::size_t bytes = 0, unused = 0;
-    const auto none = instructionsFor(program, directory, 0, unused);
-    const auto some = instructionsFor(program, directory, Windows, bytes);
-    const auto reference = bareInstructions(bare, directory);
+    const auto none = instructionsFor(setting, 0, unused);
+    const auto some = instructionsFor(setting, Windows, bytes);
+    const auto reference = bareInstructions(setting);
     if (!none || !some || !reference) {
-        std::printf("instructions: the run under callgrind failed\n");
+        std::printf("  instructions: the run under callgrind failed\n");
         return;
     }
-    std::printf("instructions, callgrind:\n"
-                "  start-up to the main menu and Exit: %.2f M, bare curses %.2f M, ratio %.2f\n"
-                "  window open and close (file submenu, Esc): %.3f M each, %zu bytes each\n",
+    std::printf("  instructions, callgrind: start-up to the main menu and Exit %.2f M, bare "
+                "curses %.2f M, ratio %.2f\n"
+                "  window step (file submenu open, Esc): %.3f M instructions, %zu bytes\n",
                 static_cast<double>(*none) / 1e6, static_cast<double>(*reference) / 1e6,
                 static_cast<double>(*none) / static_cast<double>(*reference),
                 static_cast<double>(*some - *none) / Windows / 1e6, bytes);
@@ -185,43 +255,30 @@ void measureInstructions(const std::string& program, const std::string& bare,
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s brevane bare bare-with-libstdc++ [runs]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s brevane bare bare-with-libstdc++ [runs [TERM...]]\n",
+                     argv[0]);
         return 2;
     }
-    const std::string program = fs::absolute(argv[1]), bare = fs::absolute(argv[2]),
-                      bareCxx = fs::absolute(argv[3]);
+    Setting setting{
+        fs::absolute(argv[1]), fs::absolute(argv[2]), fs::absolute(argv[3]),
+        fs::temp_directory_path() / ("brevane-terminal-bench-" + std::to_string(::getpid())), ""};
     const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 21;
-    const fs::path directory =
-        fs::temp_directory_path() / ("brevane-terminal-bench-" + std::to_string(::getpid()));
-    fs::create_directories(directory);
-    std::ofstream(directory / "MARSGRAM.DAT", std::ios::binary) << Configuration;
-
-    std::vector<Run> programRuns, bareRuns, bareCxxRuns;
-    for (int i = 0; i < runs; ++i) {
-        Run p, b, c;
-        if (!runProgram(program, directory, p) || !runBare(bare, directory, b) ||
-            !runBare(bareCxx, directory, c)) {
-            std::fprintf(stderr, "run %d failed\n", i + 1);
-            fs::remove_all(directory);
-            return 1;
+    const std::vector<std::string> types =
+        argc > 5 ? std::vector<std::string>(argv + 5, argv + argc) : StandardTypes;
+    fs::create_directories(setting.directory);
+    std::ofstream(setting.directory / "MARSGRAM.DAT", std::ios::binary) << Configuration;
+    int status = 0;
+    for (const std::string& term : types) {
+        setting.term = term;
+        std::printf("TERM=%s, pty 80 x 25:\n", term.c_str());
+        if (!measureStartUp(setting, runs)) {
+            status = 1;
+            continue;
         }
-        programRuns.push_back(p);
-        bareRuns.push_back(b);
-        bareCxxRuns.push_back(c);
+        measureLatency(setting, runs);
+        measureInstructions(setting);
+        std::fflush(stdout);
     }
-    const Figures p = medians(programRuns), b = medians(bareRuns), c = medians(bareCxxRuns);
-    std::printf("start-up to the main menu and Exit, pty 80 x 24, %d runs, medians:\n", runs);
-    std::printf("  brevane          %7.2f ms %6ld KiB %6zu bytes\n", p.milliseconds, p.peakKiB,
-                p.bytes);
-    std::printf("  bare curses      %7.2f ms %6ld KiB %6zu bytes\n", b.milliseconds, b.peakKiB,
-                b.bytes);
-    std::printf("  bare + libstdc++ %7.2f ms %6ld KiB %6zu bytes\n", c.milliseconds, c.peakKiB,
-                c.bytes);
-    std::printf("  ratios: time %.2f (to bare), peak memory %.2f (to bare + libstdc++), "
-                "bytes %.2f (to bare)\n",
-                p.milliseconds / b.milliseconds, static_cast<double>(p.peakKiB) / c.peakKiB,
-                static_cast<double>(p.bytes) / static_cast<double>(b.bytes));
-    measureInstructions(program, bare, directory);
-    fs::remove_all(directory);
-    return 0;
+    fs::remove_all(setting.directory);
+    return status;
 }
