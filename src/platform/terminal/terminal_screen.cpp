@@ -77,6 +77,17 @@ void wrapInto(std::vector<std::string>& lines, std::string_view rest, int width)
     }
 }
 
+cchar_t cursesCell(wchar_t character, unsigned long glyphAttributes, const CellStyle& style) {
+    attr_t attributes = static_cast<attr_t>(glyphAttributes);
+    if (style.bold) attributes |= A_BOLD;
+    if (style.blink) attributes |= A_BLINK;
+    if (style.reverse) attributes |= A_REVERSE;
+    const wchar_t text[2] = {character, L'\0'};
+    cchar_t shown;
+    setcchar(&shown, text, attributes, static_cast<short>(style.pair), nullptr);
+    return shown;
+}
+
 std::string sizeText(int columns, int lines) {
     return std::to_string(columns) + " x " + std::to_string(lines);
 }
@@ -230,33 +241,46 @@ void TerminalScreen::draw() {
 void TerminalScreen::drawImage() {
     if (!shownValid_) werase(stdscr); // outside the 80 x 25 cells a larger terminal stays blank
     const int rows = std::min(ScreenRows, LINES);
-    for (int row = 0; row < rows; ++row) {
-        const auto& cells = image_.cells[row];
-        auto& shownCells = shown_.cells[row];
-        if (shownValid_ && cells == shownCells) continue;
-        for (int column = 0; column < ScreenColumns; ++column) {
-            if (shownValid_ && cells[column] == shownCells[column]) continue;
-            drawCell(row, column, cells[column]);
-            shownCells[column] = cells[column];
-        }
-    }
+    for (int row = 0; row < rows; ++row)
+        drawRow(row);
     shownValid_ = true;
     placeCursor(rows);
 }
 
-void TerminalScreen::drawCell(int row, int column, const Cell& cell) {
-    const CellStyle& style = styles_[cell.attribute];
-    const Glyph& glyph = glyphs_[cell.character];
-    attr_t attributes = static_cast<attr_t>(glyph.attributes);
-    if (style.bold) attributes |= A_BOLD;
-    if (style.blink) attributes |= A_BLINK;
-    if (style.reverse) attributes |= A_REVERSE;
-    const wchar_t text[2] = {glyph.character, L'\0'};
-    cchar_t shown;
-    setcchar(&shown, text, attributes, static_cast<short>(style.pair), nullptr);
-    // The bottom right cell reports an error, as the cursor cannot move
-    // past it, but it is drawn all the same.
-    mvwadd_wch(stdscr, row, column, &shown);
+// Each run of changed cells goes to curses in one call, which copies the
+// cells without moving the cursor along them (so the bottom right cell
+// needs no care either); a call per cell was a sixth of the cost of
+// opening and closing a window.
+void TerminalScreen::drawRow(int row) {
+    const auto& cells = image_.cells[row];
+    auto& shownCells = shown_.cells[row];
+    if (shownValid_ && cells == shownCells) return;
+    const auto changed = [&](int column) {
+        return !shownValid_ || cells[column] != shownCells[column];
+    };
+    std::array<cchar_t, ScreenColumns> run;
+    for (int column = 0; column < ScreenColumns;) {
+        if (!changed(column)) {
+            ++column;
+            continue;
+        }
+        int end = column;
+        // A run is mostly blanks or the letters of one style: a cell like
+        // the one before it is copied rather than made again.
+        for (; end < ScreenColumns && changed(end); ++end) {
+            const Cell& cell = cells[end];
+            if (end > column && cell == cells[end - 1]) {
+                run[end - column] = run[end - column - 1];
+            } else {
+                const Glyph& glyph = glyphs_[cell.character];
+                run[end - column] =
+                    cursesCell(glyph.character, glyph.attributes, styles_[cell.attribute]);
+            }
+            shownCells[end] = cell;
+        }
+        mvwadd_wchnstr(stdscr, row, column, run.data(), end - column);
+        column = end;
+    }
 }
 
 void TerminalScreen::placeCursor(int rowsShown) {

@@ -54,7 +54,7 @@ class TerminalScreen : public Display {
 
     void draw();
     void drawImage();
-    void drawCell(int row, int column, const Cell& cell);
+    void drawRow(int row);
     void drawNotice();
     void placeCursor(int rowsShown);
     void setCursorVisible(bool visible);
