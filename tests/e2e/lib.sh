@@ -44,7 +44,8 @@ E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 STANDARD_CONFIGURATION="$E2E_DIR/../support/MARSGRAM.DAT"
 SCENARIO=$(basename "$0" .sh)
 
-export TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color
+# BREVANE_E2E_TERM runs every scenario on another terminal type.
+export TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=${BREVANE_E2E_TERM:-xterm-256color}
 unset NO_COLOR BREVANE_PRINTER TMUX
 
 need_tmux() {
