@@ -52,7 +52,10 @@ class Speaker {
     virtual void beep() = 0;
 };
 
-// The sheets that pages drawn as PDF are drawn on.
+// What a printer destination takes: the code printer's own bytes, or the
+// pages those bytes print, drawn as PDF, one document for each print job
+// or for each page.
+enum class PrinterInput { PrinterBytes, PdfForEachJob, PdfForEachPage };
 enum class PaperSize { Letter, A4 };
 
 class PrinterPort {
@@ -74,6 +77,9 @@ class PrinterPort {
     virtual bool endJob() = 0;
     // Where the bytes go, as the operator would name it in a warning.
     virtual std::string destination() const = 0;
+    virtual PrinterInput input() const { return PrinterInput::PrinterBytes; }
+    // The sheets that pages drawn as PDF are drawn on.
+    virtual PaperSize paperSize() const { return PaperSize::Letter; }
 };
 
 // The outside world as the program sees it.

@@ -7,7 +7,8 @@ namespace brevane {
 Program::Parts::Parts(Platform p, std::filesystem::path directory)
     : platform(p), dataDirectory(std::move(directory)), ui(platform, state, config),
       printerDefinitionFile(printerDefinition, dataDirectory, state, ui.messages),
-      printerChannel(platform.printer), saved(ui, state, config, marsgram, dataDirectory),
+      printerPort(platform.printer, printerDefinition), printerChannel(printerPort),
+      saved(ui, state, config, marsgram, dataDirectory),
       printMenu(ui, state, config, marsgram, printerDefinitionFile, printerChannel, dataDirectory),
       timeOfReceipt(platform.clock, ui.input, state, config),
       textWindow(ui, state, config, marsgram), editor(ui, state, marsgram, textWindow),

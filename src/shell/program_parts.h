@@ -11,6 +11,7 @@
 #include "message/text_window.h"
 #include "message/time_of_receipt.h"
 #include "numbered/numbered_texts.h"
+#include "print/pdf_printer_port.h"
 #include "print/print_menu.h"
 #include "print/printer_channel.h"
 #include "print/printer_definition.h"
@@ -38,6 +39,9 @@ struct Program::Parts {
     Ui ui;
     PrinterDefinition printerDefinition;
     PrinterDefinitionFile printerDefinitionFile;
+    // Between the channel and the platform's printer: draws the pages for
+    // a printer that takes PDF.
+    PdfPrinterPort printerPort;
     PrinterChannel printerChannel;
     SavedMarsgrams saved;
     PrintMenu printMenu;

@@ -238,6 +238,21 @@ answer_text_fields() {
     answer "Enter ADDEE PHONE NUMBER" "$3"
 }
 
+# From the main menu, a TEXT MARSgram typed with the fields above (from
+# FORT BRAGG NC), the one text line given, and no change: on to the print
+# menu.
+text_marsgram_to_print_menu() {
+    keys Enter # Run TEXT MARSgrams from KEYBOARD
+    answer_text_fields "FORT BRAGG NC" 62701 2175551234
+    wait_for "[ MARSgram Text ]" "10>"
+    keys -l "$1"
+    keys C-z
+    answer "Enter number of item to change, 0 or <CR> if all correct." 0
+    wait_for "[ Brevane Editor ]" "Exit Editor"
+    keys Enter
+    wait_for "[ Print Menu ]" " 1>  ${1^^}"
+}
+
 # The terminal is as the shell had it: the full-screen mode is left, the
 # cursor shows, the keypad is back in normal mode, the program's screen is
 # gone, and a typed command runs and shows its output.

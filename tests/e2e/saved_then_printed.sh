@@ -12,15 +12,7 @@ start_shell
 type_line "export BREVANE_PRINTER=$(printf %q "$PRINTED")"
 start_brevane
 wait_for_title_then_menu
-keys Enter # Run TEXT MARSgrams from KEYBOARD
-answer_text_fields "FORT BRAGG NC" 62701 2175551234
-wait_for "[ MARSgram Text ]" "10>"
-keys -l "hello mom, all is well"
-keys C-z
-answer "Enter number of item to change, 0 or <CR> if all correct." 0
-wait_for "[ Brevane Editor ]" "Exit Editor"
-keys Enter
-wait_for "[ Print Menu ]" " 1>  HELLO MOM, ALL IS WELL"
+text_marsgram_to_print_menu "hello mom, all is well"
 keys Down Down
 wait_for_highlight "Save MARSgram to file"
 keys Enter

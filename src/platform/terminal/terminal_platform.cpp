@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "printer_setting.h"
+
 namespace brevane {
 
 namespace {
@@ -11,9 +13,14 @@ std::string printerSetting() {
     return value ? value : "";
 }
 
+PaperSize paperSetting() {
+    return paperSizeFrom(std::getenv("BREVANE_PAPER"));
+}
+
 } // namespace
 
 TerminalPlatform::TerminalPlatform()
-    : input_(screen_), clock_(input_), speaker_(screen_), printer_(printerSetting()) {}
+    : input_(screen_), clock_(input_), speaker_(screen_),
+      printer_(openPrinterPort(printerSetting(), paperSetting())) {}
 
 } // namespace brevane

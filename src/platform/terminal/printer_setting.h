@@ -1,0 +1,20 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/interfaces.h"
+
+namespace brevane {
+
+// The printer port that the setting (BREVANE_PRINTER) names:
+//   "pdf:FILE"      each print job written whole as one PDF document
+//   anything else   the code printer's bytes, as DevicePrinterPort takes them
+// The prefix "pdf:" is taken in any letter case. Pages are drawn on the
+// paper given.
+std::unique_ptr<PrinterPort> openPrinterPort(const std::string& setting, PaperSize paper);
+
+// The paper that the setting (BREVANE_PAPER) names: A4 for "a4" in any
+// letter case, Letter for anything else, unset included.
+PaperSize paperSizeFrom(const char* setting);
+
+} // namespace brevane

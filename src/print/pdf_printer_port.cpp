@@ -1,0 +1,55 @@
+#include "pdf_printer_port.h"
+
+namespace brevane {
+
+bool PdfPrinterPort::send(const std::string& bytes) {
+    if (!drawsPages()) return output_.send(bytes);
+    if (failed_) return false;
+    if (!model_) model_.emplace(definition_);
+    model_->feed(bytes);
+    drawEndedPages();
+    return !failed_;
+}
+
+bool PdfPrinterPort::endPage() {
+    if (!drawsPages()) return output_.endPage();
+    drawEndedPages();
+    return !failed_;
+}
+
+bool PdfPrinterPort::endJob() {
+    if (!drawsPages()) return output_.endJob();
+    if (model_) {
+        model_->endJob();
+        drawEndedPages();
+    }
+    if (jobDocument_ && !failed_) handOver(*jobDocument_);
+    const bool succeeded = output_.endJob() && !failed_;
+    model_.reset();
+    jobDocument_.reset();
+    failed_ = false;
+    return succeeded;
+}
+
+void PdfPrinterPort::drawEndedPages() {
+    if (!model_) return;
+    for (const PrintedPage& page : model_->takePages()) {
+        if (failed_) return;
+        if (output_.input() == PrinterInput::PdfForEachJob) {
+            if (!jobDocument_) jobDocument_ = std::make_unique<PdfDocument>(output_.paperSize());
+            jobDocument_->add(page);
+            continue;
+        }
+        PdfDocument single(output_.paperSize());
+        single.add(page);
+        handOver(single);
+        if (!failed_ && !output_.endPage()) failed_ = true;
+    }
+}
+
+void PdfPrinterPort::handOver(PdfDocument& document) {
+    const std::string bytes = document.bytes();
+    if (bytes.empty() || !output_.send(bytes)) failed_ = true;
+}
+
+} // namespace brevane

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "page_model.h"
+#include "pdf_document.h"
+#include "platform/interfaces.h"
+#include "printer_definition.h"
+
+namespace brevane {
+
+// The port the printer channel prints to. A destination that takes the
+// code printer's bytes gets them exactly as they come. One that takes PDF
+// gets the pages those bytes print on the printer of the definition in
+// use (read when each job starts): for a file, one document of the whole
+// job when the job ends; for a command, each page as a document of its
+// own when the channel finishes it, so it comes out before the program
+// waits for the operator. A page that could not be drawn or handed over
+// fails the job, as bytes the printer refused do.
+class PdfPrinterPort : public PrinterPort {
+  public:
+    PdfPrinterPort(PrinterPort& output, const PrinterDefinition& definition)
+        : output_(output), definition_(definition) {}
+
+    bool send(const std::string& bytes) override;
+    bool endPage() override;
+    bool endJob() override;
+    std::string destination() const override { return output_.destination(); }
+    PrinterInput input() const override { return output_.input(); }
+    PaperSize paperSize() const override { return output_.paperSize(); }
+
+  private:
+    bool drawsPages() const { return output_.input() != PrinterInput::PrinterBytes; }
+    // Draws the pages the model has ended: into the job's document, or for
+    // a command each into one of its own, handed over at once.
+    void drawEndedPages();
+    void handOver(PdfDocument& document);
+
+    PrinterPort& output_;
+    const PrinterDefinition& definition_;
+    std::optional<PageModel> model_;
+    std::unique_ptr<PdfDocument> jobDocument_;
+    bool failed_ = false;
+};
+
+} // namespace brevane
