@@ -81,23 +81,53 @@ TEST_F(PdfPrinterTest, FileLinkAndMode) {
     EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
 }
 
+// Each page is one run of the command, as a PDF of its own, handed over
+// before the program asks the operator to turn the form; the reset after
+// the last page makes no page.
+TEST_F(PdfPrinterTest, CommandRunForEachPage) {
+    const fs::path pages = directory_ / "pages";
+    fs::create_directory(pages);
+    PdfPrinter printer("pdf:|cat > \"$(mktemp -p '" + pages.string() + "' page.XXXXXX)\"",
+                       page_.definition);
+    printFormAddressSide(printer.channel, page_.sources());
+    std::vector<fs::path> runs{fs::directory_iterator(pages), fs::directory_iterator()};
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(pageCount(runs[0]), "Pages:           1");
+    EXPECT_NE(text(runs[0]).find("ALEXANDERSON"), std::string::npos);
+    printFormTextSide(printer.channel, page_.sources());
+    printer.channel.sendCode(page_.definition.resetPrinter);
+    ASSERT_TRUE(printer.channel.endJob());
+    runs.assign(fs::directory_iterator(pages), fs::directory_iterator());
+    ASSERT_EQ(runs.size(), 2u);
+    for (const fs::path& run : runs)
+        EXPECT_EQ(pageCount(run), "Pages:           1") << run;
+}
+
 // A destination that fails is the printer fault of any printer, named as
 // the operator set it, and a file destination is left as it was.
 TEST_F(PdfPrinterTest, FaultsAsAnyPrinter) {
     const fs::path kept = directory_ / "kept.pdf";
     testing::writeBytes(kept, "the last good job");
     const std::string missing = (directory_ / "no-such-directory" / "job.pdf").string();
-    const std::string cases[] = {
-        "pdf:" + missing,
-        "pdf:",
+    struct Case {
+        std::string setting;
+        bool atFirstPage; // a command is handed each page: the first one fails
     };
-    for (const std::string& setting : cases) {
-        SCOPED_TRACE(setting);
-        PdfPrinter printer(setting, page_.definition);
+    const Case cases[] = {
+        {"pdf:" + missing, false},
+        {"pdf:", false},
+        {"pdf:|exit 3", true},
+        {"pdf:|cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2", true},
+        {"pdf:|", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.setting);
+        PdfPrinter printer(test.setting, page_.definition);
         printFormAddressSide(printer.channel, page_.sources());
+        EXPECT_EQ(printer.channel.faulted(), test.atFirstPage);
         printFormTextSide(printer.channel, page_.sources());
         EXPECT_FALSE(printer.channel.endJob());
-        EXPECT_EQ(printer.channel.destination(), setting);
+        EXPECT_EQ(printer.channel.destination(), test.setting);
     }
     EXPECT_EQ(directory_.names(), std::vector<std::string>{"kept.pdf"});
     EXPECT_EQ(readBytes(kept), "the last good job");
@@ -115,6 +145,7 @@ TEST(PrinterSetting, NamesPortAndPaper) {
         {"|lp -o raw", PrinterInput::PrinterBytes, "|lp -o raw"},
         {"pdf:out.pdf", PrinterInput::PdfForEachJob, "pdf:out.pdf"},
         {"PDF:out.pdf", PrinterInput::PdfForEachJob, "pdf:out.pdf"},
+        {"pdf:|lp -d Office", PrinterInput::PdfForEachPage, "pdf:|lp -d Office"},
         {"pdf", PrinterInput::PrinterBytes, "pdf"},
     };
     for (const Case& test : cases) {

@@ -11,13 +11,37 @@ namespace {
 
 constexpr std::string_view PdfPrefix = "pdf:";
 
+// A printer command that is handed every page as a PDF document of its
+// own, under the rules of any printer command.
+class PdfCommandPort final : public PrinterPort {
+  public:
+    PdfCommandPort(const std::string& command, PaperSize paper)
+        : command_("|" + command), paper_(paper) {}
+
+    bool send(const std::string& bytes) override { return command_.send(bytes); }
+    bool endPage() override { return command_.endPage(); }
+    bool endJob() override { return command_.endJob(); }
+    std::string destination() const override {
+        return std::string(PdfPrefix) + command_.destination();
+    }
+    PrinterInput input() const override { return PrinterInput::PdfForEachPage; }
+    PaperSize paperSize() const override { return paper_; }
+
+  private:
+    DevicePrinterPort command_;
+    PaperSize paper_;
+};
+
 } // namespace
 
 std::unique_ptr<PrinterPort> openPrinterPort(const std::string& setting, PaperSize paper) {
     if (setting.size() < PdfPrefix.size() ||
         ::strncasecmp(setting.c_str(), PdfPrefix.data(), PdfPrefix.size()) != 0)
         return std::make_unique<DevicePrinterPort>(setting);
-    return std::make_unique<PdfFilePort>(setting.substr(PdfPrefix.size()), paper);
+    const std::string rest = setting.substr(PdfPrefix.size());
+    if (!rest.empty() && rest.front() == '|')
+        return std::make_unique<PdfCommandPort>(rest.substr(1), paper);
+    return std::make_unique<PdfFilePort>(rest, paper);
 }
 
 PaperSize paperSizeFrom(const char* setting) {

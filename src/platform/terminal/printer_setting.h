@@ -8,6 +8,7 @@ namespace brevane {
 
 // The printer port that the setting (BREVANE_PRINTER) names:
 //   "pdf:FILE"      each print job written whole as one PDF document
+//   "pdf:|COMMAND"  each page handed to one run of the command as a PDF
 //   anything else   the code printer's bytes, as DevicePrinterPort takes them
 // The prefix "pdf:" is taken in any letter case. Pages are drawn on the
 // paper given.
