@@ -67,6 +67,16 @@ float scalingOf(const Face& face) {
 
 } // namespace
 
+struct PdfDocument::Library {
+    explicit Library(bool& failed) : document(HPDF_New(noteFailure, &failed)) {}
+    ~Library() {
+        if (document != nullptr) HPDF_Free(document);
+    }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    HPDF_Doc document;
+};
+
 char pdfFontByte(char32_t character) {
     // Code page 1252's characters 128-159 that are not Latin-1's.
     constexpr char32_t High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -81,30 +91,28 @@ char pdfFontByte(char32_t character) {
 }
 
 PdfDocument::PdfDocument(PaperSize paper)
-    : document_(HPDF_New(noteFailure, &failed_)), paper_(paper) {
-    if (document_ == nullptr) {
+    : library_(std::make_unique<Library>(failed_)), paper_(paper) {
+    if (library_->document == nullptr) {
         failed_ = true;
         return;
     }
-    HPDF_SetCompressionMode(document_, HPDF_COMP_ALL);
-    HPDF_SetInfoAttr(document_, HPDF_INFO_CREATOR, "Brevane");
+    HPDF_SetCompressionMode(library_->document, HPDF_COMP_ALL);
+    HPDF_SetInfoAttr(library_->document, HPDF_INFO_CREATOR, "Brevane");
 }
 
-PdfDocument::~PdfDocument() {
-    if (document_ != nullptr) HPDF_Free(document_);
-}
+PdfDocument::~PdfDocument() = default;
 
 void PdfDocument::add(const PrintedPage& page) {
     if (failed_) return;
-    HPDF_Page sheet = HPDF_AddPage(document_);
+    HPDF_Page sheet = HPDF_AddPage(library_->document);
     const float width = paper_ == PaperSize::A4 ? A4Width : LetterWidth;
     const float height = paper_ == PaperSize::A4 ? A4Height : LetterHeight;
     HPDF_Page_SetWidth(sheet, width);
     HPDF_Page_SetHeight(sheet, height);
     const float left = (width - PrintedPage::ColumnCount * CellWidth) / 2;
     const float top = height - (height - PrintedPage::LineCount * LineHeight) / 2;
-    HPDF_Font upright = HPDF_GetFont(document_, "Courier", "WinAnsiEncoding");
-    HPDF_Font oblique = HPDF_GetFont(document_, "Courier-Oblique", "WinAnsiEncoding");
+    HPDF_Font upright = HPDF_GetFont(library_->document, "Courier", "WinAnsiEncoding");
+    HPDF_Font oblique = HPDF_GetFont(library_->document, "Courier-Oblique", "WinAnsiEncoding");
     HPDF_Page_SetLineWidth(sheet, UnderlineThickness);
     for (int line = 1; line <= PrintedPage::LineCount; ++line) {
         const float baseline = top - static_cast<float>(line) * LineHeight + BaselineRise;
@@ -127,13 +135,13 @@ void PdfDocument::add(const PrintedPage& page) {
 }
 
 std::string PdfDocument::bytes() {
-    if (failed_ || HPDF_SaveToStream(document_) != HPDF_OK) return {};
-    std::string bytes(HPDF_GetStreamSize(document_), '\0');
+    if (failed_ || HPDF_SaveToStream(library_->document) != HPDF_OK) return {};
+    std::string bytes(HPDF_GetStreamSize(library_->document), '\0');
     HPDF_UINT32 size = static_cast<HPDF_UINT32>(bytes.size());
-    HPDF_ResetStream(document_);
+    HPDF_ResetStream(library_->document);
     // The stream reports its end when the read takes its last byte.
     const HPDF_STATUS read =
-        HPDF_ReadFromStream(document_, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
+        HPDF_ReadFromStream(library_->document, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
     if ((read != HPDF_OK && read != HPDF_STREAM_EOF) || size != bytes.size() || failed_) return {};
     return bytes;
 }

@@ -1,11 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/interfaces.h"
 #include "printed_page.h"
-
-// libharu's document handle, kept out of the callers' sight.
-typedef struct _HPDF_Doc_Rec* HPDF_Doc;
 
 namespace brevane {
 
@@ -30,10 +28,13 @@ class PdfDocument {
     std::string bytes();
 
   private:
-    HPDF_Doc document_;
+    // Set by libharu's error handler, so it comes before the library.
+    bool failed_ = false;
+    // libharu's document, kept out of the callers' sight.
+    struct Library;
+    std::unique_ptr<Library> library_;
     PaperSize paper_;
     int pages_ = 0;
-    bool failed_ = false;
 };
 
 // The byte of the fonts' encoding (Windows code page 1252) that draws the
