@@ -79,9 +79,13 @@ it is missing), *.PTR the printer definitions; saved MARSgrams (MGnnn.TXT)
 and the print file MARSGRAM.LIS go to the directory the setup names.
 
 Environment:
-  BREVANE_PRINTER  where printing goes: a file or device to append to, or
-                   "|command" run once for each printed page (for example
-                   "|lp -o raw"); unset, LPT1.PRN in the current directory
+  BREVANE_PRINTER  where printing goes: a code printer's bytes to a file or
+                   device to append to, or to "|command" run once for each
+                   printed page (for example "|lp -o raw"); unset, LPT1.PRN
+                   in the current directory. PDF pages for any other
+                   printer: "pdf:FILE" one document for each print job,
+                   "pdf:|command" one for each page (for example "pdf:|lp")
+  BREVANE_PAPER    "a4" for PDF pages on A4; Letter otherwise
   ESCDELAY         milliseconds to wait after Esc for the rest of a key's
                    sequence (100 unless set)
   NO_COLOR         set and not empty: no colours on the screen
