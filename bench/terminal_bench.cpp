@@ -4,7 +4,8 @@
 //  - start-up to the main menu and Exit, against the bare program painting
 //    its box and ending: median wall time, peak memory, bytes written;
 //  - key latency: from a Down typed to the first byte of the answer on the
-//    screen, median, against the bare program's answer to a key;
+//    screen, median, against the bare program's answer to a key; and from
+//    a lone Esc in the file submenu to the main menu (the escape delay);
 //  - where valgrind is installed, the instructions callgrind counts for the
 //    start-up (against the bare program's) and per window open and close
 //    (the file submenu and Esc), with the bytes that step writes.
@@ -166,16 +167,41 @@ bool measureStartUp(const Setting& setting, int runs) {
     return true;
 }
 
+// The median time from a lone Esc typed in the file submenu to the main
+// menu coming back: the escape delay, by design, and the answer.
+std::optional<double> escLatency(const Setting& setting, int times) {
+    PtySession session(optionsFor(setting, {setting.program}));
+    if (!session.waitFor("Exit", 10s)) return std::nullopt;
+    session.send(Down);
+    session.send(Down);
+    session.waitForQuiet(100ms, 5s);
+    std::vector<double> spans;
+    for (int i = 0; i < times; ++i) {
+        session.send("\r");
+        if (!session.waitFor("Recall saved", 5s, session.output().size())) return std::nullopt;
+        session.waitForQuiet(50ms, 5s);
+        const std::size_t before = session.output().size();
+        const auto start = SteadyClock::now();
+        session.send("\x1b");
+        if (!session.waitForMore(before, 5s)) return std::nullopt;
+        spans.push_back(
+            std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+        session.waitForQuiet(50ms, 5s);
+    }
+    return median(spans);
+}
+
 void measureLatency(const Setting& setting, int keys) {
     const auto program = keyLatency(setting, setting.program, "Exit", keys);
     const auto bare = keyLatency(setting, setting.bare, "[ Bare ]", keys);
-    if (!program || !bare) {
+    const auto esc = escLatency(setting, keys);
+    if (!program || !bare || !esc) {
         std::printf("  key latency: the run failed\n");
         return;
     }
     std::printf("  key latency, Down to the screen, %d keys, medians: %.3f ms, bare curses "
-                "%.3f ms, ratio %.2f\n",
-                keys, *program, *bare, *program / *bare);
+                "%.3f ms, ratio %.2f; a lone Esc %.1f ms\n",
+                keys, *program, *bare, *program / *bare, *esc);
 }
 
 PtySession::Options underCallgrind(const Setting& setting, const std::string& program,
