@@ -84,4 +84,11 @@ std::vector<std::string> JobListener::waitForBytes(std::size_t bytes,
     return jobs_;
 }
 
+std::vector<std::string> JobListener::waitForJobs(std::size_t jobs,
+                                                  std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    received_.wait_for(lock, limit, [&] { return jobs_.size() >= jobs; });
+    return jobs_;
+}
+
 } // namespace brevane::testing

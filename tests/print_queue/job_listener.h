@@ -21,8 +21,9 @@ class JobListener {
     // 0 when no socket could be opened.
     int port() const { return port_; }
     // The jobs received so far, once at least that many bytes have come in
-    // whole jobs or the time is up.
+    // whole jobs, or that many jobs, or the time is up.
     std::vector<std::string> waitForBytes(std::size_t bytes, std::chrono::milliseconds limit);
+    std::vector<std::string> waitForJobs(std::size_t jobs, std::chrono::milliseconds limit);
 
   private:
     void serve();

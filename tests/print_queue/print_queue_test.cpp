@@ -2,11 +2,14 @@
 // test's own, a queue whose device is a socket on the loopback address,
 // and a listener there that keeps every job the queue sends on. The
 // printer commands are the ones the README gives the operator.
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
 
 #include "job_listener.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/terminal/device_printer_port.h"
+#include "platform/terminal/printer_setting.h"
 #include "print/printer_definition.h"
 #include "print_system.h"
 #include "shell/program.h"
@@ -59,12 +62,53 @@ bool printMarsgram(PrinterPort& port) {
     return headless.keysLeft() == 0 && !shownToOperator(headless, "not ready!");
 }
 
+// The MARSgram printed to the destination BREVANE_PRINTER would name.
+bool printMarsgram(const std::string& setting) {
+    const std::unique_ptr<PrinterPort> port = openPrinterPort(setting, PaperSize::Letter);
+    return printMarsgram(*port);
+}
+
 // The bytes of the MARSgram as a file destination gets them.
 std::string printedToFile() {
     TempDirectory directory;
-    DevicePrinterPort port((directory / "PRINTED.PRN").string());
-    EXPECT_TRUE(printMarsgram(port));
+    EXPECT_TRUE(printMarsgram((directory / "PRINTED.PRN").string()));
     return directory.read("PRINTED.PRN");
+}
+
+// The words of every line that holds any, page by page: the text of a
+// code printer's bytes without their codes, or what pdftotext read from a
+// PDF; pages are ended by form feeds in both.
+using PageLines = std::vector<std::vector<std::string>>;
+PageLines pageLines(std::string text, const PrinterDefinition& codes = {}) {
+    for (const std::string* code :
+         {&codes.letterQualityOn, &codes.letterQualityOff, &codes.resetPrinter})
+        for (std::size_t at; !code->empty() && (at = text.find(*code)) != std::string::npos;)
+            text.erase(at, code->size());
+    PageLines pages;
+    std::istringstream sheets(text);
+    for (std::string page; std::getline(sheets, page, '\f');) {
+        pages.emplace_back();
+        std::istringstream lines(page);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string joined;
+            for (std::string word; words >> word;)
+                joined += (joined.empty() ? "" : " ") + word;
+            if (!joined.empty()) pages.back().push_back(joined);
+        }
+    }
+    std::erase_if(pages, [](const auto& page) { return page.empty(); });
+    return pages;
+}
+
+// The text of a PDF document as poppler's pdftotext reads it, columns kept.
+std::string pdfText(const std::string& pdf) {
+    TempDirectory directory;
+    directory.write("JOB.PDF", pdf);
+    const std::string command = "pdftotext -layout " + (directory / "JOB.PDF").string() + " " +
+                                (directory / "JOB.TXT").string();
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return directory.read("JOB.TXT");
 }
 
 class PrintQueue : public ::testing::Test {
@@ -84,8 +128,7 @@ class PrintQueue : public ::testing::Test {
 TEST_F(PrintQueue, RawJobsAreTheFileBytes) {
     const std::string expected = printedToFile();
     ASSERT_FALSE(expected.empty());
-    DevicePrinterPort port(std::string("|lp -d ") + Queue + " -o raw");
-    ASSERT_TRUE(printMarsgram(port));
+    ASSERT_TRUE(printMarsgram(std::string("|lp -d ") + Queue + " -o raw"));
     const std::vector<std::string> jobs = listener_.waitForBytes(expected.size(), JobsLimit);
     std::string received;
     for (const std::string& job : jobs)
@@ -95,6 +138,25 @@ TEST_F(PrintQueue, RawJobsAreTheFileBytes) {
     // operator is asked anything more.
     ASSERT_GE(jobs.size(), 2u);
     EXPECT_EQ(jobs[0].back(), '\f');
+}
+
+TEST_F(PrintQueue, PdfPagesReadBackAsText) {
+    if (std::system("pdftotext -v >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const PageLines expected = pageLines(printedToFile(), codePrinter());
+    ASSERT_EQ(expected.size(), 2u); // the address page and the text page
+    ASSERT_TRUE(printMarsgram(std::string("pdf:|lp -d ") + Queue));
+    // Each page is a PDF document of its own.
+    const std::vector<std::string> jobs = listener_.waitForJobs(expected.size(), JobsLimit);
+    ASSERT_EQ(jobs.size(), expected.size());
+    PageLines received;
+    for (const std::string& job : jobs) {
+        EXPECT_EQ(job.substr(0, 5), "%PDF-");
+        const PageLines pages = pageLines(pdfText(job));
+        EXPECT_EQ(pages.size(), 1u);
+        received.insert(received.end(), pages.begin(), pages.end());
+    }
+    EXPECT_EQ(received, expected);
 }
 
 } // namespace
