@@ -105,6 +105,8 @@ class TimedPort : public brevane::PrinterPort {
         return done;
     }
     std::string destination() const override { return port_.destination(); }
+    brevane::PrinterInput input() const override { return port_.input(); }
+    brevane::PaperSize paperSize() const override { return port_.paperSize(); }
     double seconds() const { return std::chrono::duration<double>(last_ - first_).count(); }
 
   private:
