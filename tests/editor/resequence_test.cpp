@@ -57,7 +57,7 @@ TEST(Resequence, ReflowsTheRange) {
         // The only blank within the first 70 characters is the first: the
         // line before it is empty.
         {"blank at 1 gives an empty line",
-         {" " + repeated('S', 69), "YY"},
+         {repeated('S', 69).insert(0, 1, ' '), "YY"},
          1,
          2,
          {"", repeated('S', 69), "YY"}},

@@ -38,7 +38,9 @@ JobListener::JobListener() {
 JobListener::~JobListener() {
     if (stopWrite_ >= 0) {
         const char stop = 1;
-        (void)::write(stopWrite_, &stop, 1);
+        // The pipe is ours and empty, so the one byte always fits. The
+        // result is kept, as a fortified build wants it looked at.
+        [[maybe_unused]] const ssize_t written = ::write(stopWrite_, &stop, 1);
     }
     if (server_.joinable()) server_.join();
     for (int fd : {socket_, stopRead_, stopWrite_})

@@ -71,7 +71,8 @@ bool PdfFilePort::openTemporary() {
     target_ = target.string();
     // Beside the file, so that the rename stays on one file system.
     const fs::path directory = target.parent_path().empty() ? "." : target.parent_path();
-    std::string pattern = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+    const std::string name = target.filename().string();
+    std::string pattern = (directory / ("." + name + ".XXXXXX")).string();
     temporary_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (temporary_ < 0) return false;
     temporaryPath_ = pattern;
