@@ -75,8 +75,9 @@ Brevane prepares, checks, edits, stores and prints MARSgrams for the
 operator of a military affiliate radio (MARS) station. It runs in a
 terminal of at least 80 x 24 and works in the current directory (or DIR):
 MARSGRAM.DAT holds the station's configuration (the setup writes it when
-it is missing), *.PTR the printer definitions; saved MARSgrams (MGnnn.TXT)
-and the print file MARSGRAM.LIS go to the directory the setup names.
+it is missing), *.PTR the printer definitions (samples to copy are in
+/usr/share/brevane); saved MARSgrams (MGnnn.TXT) and the print file
+MARSGRAM.LIS go to the directory the setup names.
 
 Environment:
   BREVANE_PRINTER  where printing goes: a code printer's bytes to a file or
@@ -93,8 +94,10 @@ Environment:
 Keys:
   Up, Down (also Left, Right, keypad 8 2 4 6, + and -) move a menu's bar;
   Enter chooses, and ends an answer; Backspace takes back a character;
-  Esc goes back to the main menu, keeping what was typed; Ctrl-Z ends the
-  text of a MARSgram; F1 and F2 make it an NMAT ONE or a TEXT MARSgram.
+  Esc goes back to the main menu, keeping what was typed, except in the
+  setup, where it ends an answer as Enter does (the setup ends only with
+  "Y" to its summary); Ctrl-Z ends the text of a MARSgram; F1 and F2 make
+  it an NMAT ONE or a TEXT MARSgram. Exit on the main menu ends Brevane.
 
 Options:
   -C DIR, --directory=DIR  start in DIR, the station's directory, as if

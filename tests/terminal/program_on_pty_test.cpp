@@ -195,7 +195,8 @@ TEST(ProgramOnPty, VersionHelpNoTerminal) {
     const Finished help = runOnPty({"--help"}, "xterm");
     EXPECT_EQ(help.status, 0);
     EXPECT_FALSE(hasEscape(help.output));
-    for (const char* part : {"Usage: brevane", "MARSGRAM.DAT", "BREVANE_PRINTER", "Ctrl-Z"})
+    for (const char* part :
+         {"Usage: brevane", "-C DIR", "MARSGRAM.DAT", "BREVANE_PRINTER", "Ctrl-Z"})
         EXPECT_NE(help.output.find(part), std::string::npos) << part;
 }
 
