@@ -3,7 +3,7 @@
 // Printing must never crash or put a cell off the page; a double-width
 // character always keeps its second column; and the pages are the same
 // whether the job arrives whole or cut in two anywhere, as the channel
-// hands it over in pieces.
+// hands it over in pieces. Drawn as PDF, any such pages make a document.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "print/page_model.h"
+#include "print/pdf_document.h"
 
 namespace {
 
@@ -59,5 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int line = 1; line <= PrintedPage::LineCount; ++line)
             for (int column = 1; column <= PrintedPage::ColumnCount; ++column)
                 if (!(whole[i].cell(line, column) == cutInTwo[i].cell(line, column))) std::abort();
+    brevane::PdfDocument document(size > 0 && data[0] % 2 == 1 ? brevane::PaperSize::A4
+                                                               : brevane::PaperSize::Letter);
+    for (const PrintedPage& page : whole)
+        document.add(page);
+    if (!whole.empty() && document.bytes().empty()) std::abort();
     return 0;
 }
