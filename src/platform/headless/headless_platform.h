@@ -65,6 +65,9 @@ class HeadlessPlatform : public Display,
     bool send(const std::string& bytes) override;
     bool endJob() override;
     std::string destination() const override { return "HEADLESS PRINTER"; }
+    PrinterInput input() const override { return printerInput_; }
+    // A printer that takes PDF: what it records is the documents.
+    void setPrinterInput(PrinterInput input) { printerInput_ = input; }
     const std::string& printed() const { return printed_; }
     int printJobs() const { return printJobs_; }
     // An offline printer refuses every byte.
@@ -105,6 +108,7 @@ class HeadlessPlatform : public Display,
     std::size_t bytesBeforeFault_ = 0;
     bool jobRefused_ = false;
     bool jobsFail_ = false;
+    PrinterInput printerInput_ = PrinterInput::PrinterBytes;
 };
 
 } // namespace brevane
