@@ -46,8 +46,7 @@ PrintOutcome PrintMenu::printMenu(PrintMenuStart start) {
 
 bool PrintMenu::acknowledge(std::initializer_list<const char*> lines) {
     setWindowLines(state_, lines);
-    ui_.messages.showAndWaitForReturn();
-    ui_.windows.closeWindow();
+    ui_.messages.showAndWaitForReturn().close();
     return !escaped(state_);
 }
 

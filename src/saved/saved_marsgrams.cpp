@@ -167,8 +167,7 @@ void SavedMarsgrams::showDirectory() {
     }
     state_.windowLines[1] = "Saved MARSgrams in " + std::string(savedPrefix(config_.savedPath));
     state_.windowLineCount = 1;
-    ui_.messages.showAndWaitForReturn();
-    ui_.windows.closeWindow();
+    ui_.messages.showAndWaitForReturn().close();
     ui_.console.setColour(7, 0);
     ui_.console.clearScreen();
     ui_.messages.usePromptArea();

@@ -68,11 +68,12 @@ void FieldInput::askText(int maximumLength, DoubleQuoteKey quote) {
         messages_.clearArea();
         WindowGeometry g = messages_.sizeWindowToLines();
         int top = state_.areaTop + 2;
-        windows_.openWindow({.top = top,
-                             .left = g.left,
-                             .height = g.height,
-                             .width = g.width,
-                             .attribute = config_.alphaQuestionWindowColor});
+        const OpenWindow question =
+            windows_.openWindow({.top = top,
+                                 .left = g.left,
+                                 .height = g.height,
+                                 .width = g.width,
+                                 .attribute = config_.alphaQuestionWindowColor});
         windows_.printCentredInWindow(1, state_.windowLines[1]);
         int inputRow = top + g.height + 2;
         int column = fieldColumn(maximumLength);
@@ -83,18 +84,10 @@ void FieldInput::askText(int maximumLength, DoubleQuoteKey quote) {
         console_.moveCursor(inputRow, column + 1);
         console_.showCursor();
         readKeyLine(quote);
-        if (escaped(state_)) {
-            windows_.closeWindow();
-            return;
-        }
-        if (static_cast<long>(state_.inputLine.size()) > maximumLength) {
-            state_.windowLines[0] = tooLong;
-            messages_.showWarning();
-            windows_.closeWindow();
-            continue;
-        }
-        windows_.closeWindow();
-        return;
+        if (escaped(state_)) return;
+        if (static_cast<long>(state_.inputLine.size()) <= maximumLength) return;
+        state_.windowLines[0] = tooLong;
+        messages_.showWarning();
     }
 }
 
@@ -173,17 +166,17 @@ void FieldInput::askYesNo(const std::string& question) {
 void FieldInput::askNumericChoice() {
     state_.windowLineCount = 1;
     WindowGeometry g = messages_.sizeWindowToLines();
-    windows_.openWindow({.top = state_.areaTop + 2,
-                         .left = g.left,
-                         .height = 3,
-                         .width = g.width,
-                         .attribute = config_.numericQuestionWindowColor});
+    const OpenWindow question =
+        windows_.openWindow({.top = state_.areaTop + 2,
+                             .left = g.left,
+                             .height = 3,
+                             .width = g.width,
+                             .attribute = config_.numericQuestionWindowColor});
     windows_.printCentredInWindow(1, state_.windowLines[1]);
     console_.moveCursor(g.height + state_.areaTop + 3, 32);
     console_.showCursor();
     console_.write("Enter Choice: ");
     askNumber();
-    windows_.closeWindow();
 }
 
 } // namespace brevane

@@ -54,14 +54,14 @@ void Menus::pickFromMenu() {
 
 void Menus::runMenu(const MenuPlacement& p) {
     int count = std::clamp(state_.windowLineCount, 0, 7);
-    windows_.openWindow({.top = p.top,
-                         .left = p.left,
-                         .height = count + 2,
-                         .width = p.width,
-                         .attribute = p.windowAttribute,
-                         .frameStyle = p.frameStyle,
-                         .shadowStyle = p.shadowStyle,
-                         .growFlag = p.growFlag});
+    const OpenWindow menu = windows_.openWindow({.top = p.top,
+                                                 .left = p.left,
+                                                 .height = count + 2,
+                                                 .width = p.width,
+                                                 .attribute = p.windowAttribute,
+                                                 .frameStyle = p.frameStyle,
+                                                 .shadowStyle = p.shadowStyle,
+                                                 .growFlag = p.growFlag});
     windows_.putWindowTitle(2, state_.menuTitle);
     for (int i = 1; i <= count; ++i)
         windows_.printCentredInWindow(i, state_.windowLines[static_cast<std::size_t>(i)]);
@@ -73,7 +73,6 @@ void Menus::runMenu(const MenuPlacement& p) {
         Key key = console_.waitForKey();
         if (key == keys::ascii(keys::Escape)) {
             state_.escapePressed = 1;
-            windows_.closeWindow();
             return;
         }
         screen_.qattr(row, p.left + 1, 1, p.width - 2, windows_.top().attribute);
@@ -85,7 +84,6 @@ void Menus::runMenu(const MenuPlacement& p) {
             ++state_.menuChoice;
             break;
         case Move::Choose:
-            windows_.closeWindow();
             return;
         case Move::None:
             break;

@@ -73,19 +73,18 @@ void MessageWindows::showWarning() {
     std::swap(state_.windowLines[0], state_.windowLines[1]);
     WindowGeometry g = sizeWindowToLines();
     if (g.left > 6) g.left -= 5;
-    windows_.openWindow({.top = state_.areaTop + 1,
-                         .left = g.left,
-                         .height = 3,
-                         .width = g.width,
-                         .attribute = config_.warningWindowColor,
-                         .frameStyle = 3,
-                         .shadowStyle = 2});
+    const OpenWindow warning = windows_.openWindow({.top = state_.areaTop + 1,
+                                                    .left = g.left,
+                                                    .height = 3,
+                                                    .width = g.width,
+                                                    .attribute = config_.warningWindowColor,
+                                                    .frameStyle = 3,
+                                                    .shadowStyle = 2});
     windows_.putWindowTitle(1, "[ Warning! ]");
     windows_.printCentredInWindow(1, state_.windowLines[1]);
     std::swap(state_.windowLines[0], state_.windowLines[1]);
     speaker_.playTune(warningTune());
     console_.pause(displayPause(config_));
-    windows_.closeWindow();
 }
 
 void MessageWindows::warn(const std::string& message) {
@@ -93,37 +92,36 @@ void MessageWindows::warn(const std::string& message) {
     showWarning();
 }
 
-// An information window sized to windowLines, centred in the area.
-WindowGeometry MessageWindows::openInformationWindow(int growFlag) {
-    const WindowGeometry g = sizeWindowToLines();
-    windows_.openWindow({.top = g.centredTop,
-                         .left = g.left,
-                         .height = g.height,
-                         .width = g.width,
-                         .attribute = config_.infoWindowColor,
-                         .shadowStyle = 2,
-                         .growFlag = growFlag});
-    return g;
+OpenWindow MessageWindows::openInformationWindow(const WindowGeometry& g, int growFlag) {
+    return windows_.openWindow({.top = g.centredTop,
+                                .left = g.left,
+                                .height = g.height,
+                                .width = g.width,
+                                .attribute = config_.infoWindowColor,
+                                .shadowStyle = 2,
+                                .growFlag = growFlag});
 }
 
-void MessageWindows::showAndWaitForReturn() {
+OpenWindow MessageWindows::showAndWaitForReturn() {
     usePromptArea();
     clearArea();
-    const WindowGeometry g = openInformationWindow(1);
+    const WindowGeometry g = sizeWindowToLines();
+    OpenWindow window = openInformationWindow(g, 1);
     for (int i = 1; i <= lineCount(state_); ++i)
         windows_.printInWindow(i, 2, state_.windowLines[static_cast<std::size_t>(i)]);
     console_.moveCursor(g.centredTop + g.height + 2, 32);
     console_.showCursor();
     console_.write("<CR> to continue ");
     if (console_.waitForKey() == keys::ascii(keys::Escape)) state_.escapePressed = 1;
+    return window;
 }
 
 void MessageWindows::showInformation() {
     state_.windowLineCount = 1;
-    openInformationWindow(0);
+    OpenWindow window = openInformationWindow(sizeWindowToLines(), 0);
     windows_.printCentredInWindow(1, state_.windowLines[1]);
     console_.pause(displayPause(config_));
-    windows_.closeWindow();
+    window.close();
     clearArea();
 }
 

@@ -35,13 +35,17 @@ class MessageWindows {
     WindowGeometry sizeWindowToLines() const;
 
     void showWarning();
-    void showAndWaitForReturn();
+    // The lines in an information window and "<CR> to continue " under
+    // it, until a key; escapePressed 1 on Esc. The window stays open for as
+    // long as the caller keeps the handle.
+    [[nodiscard]] OpenWindow showAndWaitForReturn();
     void showInformation();
     // Puts the text into windowLines element 0 and shows the warning.
     void warn(const std::string& message);
 
   private:
-    WindowGeometry openInformationWindow(int growFlag);
+    // An information window of the size and place sizeWindowToLines gave.
+    OpenWindow openInformationWindow(const WindowGeometry& g, int growFlag);
 
     Console& console_;
     WindowStack& windows_;

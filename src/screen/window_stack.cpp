@@ -1,6 +1,7 @@
 #include "window_stack.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "frame_styles.h"
 
@@ -32,7 +33,23 @@ WindowStack::Rectangle WindowStack::savedRectangle(const Window& w) {
     }
 }
 
-void WindowStack::openWindow(const WindowSpec& spec) {
+OpenWindow::OpenWindow(WindowStack& windows)
+    : windows_(&windows), exceptionsAtOpen_(std::uncaught_exceptions()) {}
+
+OpenWindow::OpenWindow(OpenWindow&& other) noexcept
+    : windows_(std::exchange(other.windows_, nullptr)), exceptionsAtOpen_(other.exceptionsAtOpen_) {
+}
+
+OpenWindow::~OpenWindow() {
+    if (std::uncaught_exceptions() > exceptionsAtOpen_) return;
+    close();
+}
+
+void OpenWindow::close() {
+    if (windows_ != nullptr) std::exchange(windows_, nullptr)->closeWindow();
+}
+
+OpenWindow WindowStack::openWindow(const WindowSpec& spec) {
     const auto& [top, left, height, width, attribute, frameStyle, shadowStyle, growFlag] = spec;
     console_.hideCursor();
     int n = windowCount_ + 1;
@@ -54,6 +71,7 @@ void WindowStack::openWindow(const WindowSpec& spec) {
     else
         drawBox(top, left, height, width, attribute, frameStyle);
     drawShadow(opened);
+    return OpenWindow(*this);
 }
 
 std::vector<Box> growingBoxes(int top, int left, int height, int width) {

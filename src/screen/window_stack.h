@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,28 @@ struct Box {
 // overdrawing the last, from a small box at its centre to the window itself.
 std::vector<Box> growingBoxes(int top, int left, int height, int width);
 
+class WindowStack;
+
+// A window that is open for as long as this handle lives: it closes, and
+// so puts back what it covered, when the handle goes out of scope or
+// close() is called. Handles close in the reverse order of their opening,
+// as scopes do. While an exception ends the run the window stays, so the
+// last screen is there to be seen.
+class [[nodiscard]] OpenWindow {
+  public:
+    explicit OpenWindow(WindowStack& windows);
+    OpenWindow(OpenWindow&& other) noexcept;
+    // No assignment: the window replaced would not be the one on top.
+    OpenWindow& operator=(OpenWindow&&) = delete;
+    ~OpenWindow();
+
+    void close();
+
+  private:
+    WindowStack* windows_;
+    int exceptionsAtOpen_;
+};
+
 // All pop-up boxes are windows on one stack. Opening saves the rectangle
 // the window (and its shadow) covers; closing the top window puts those
 // cells back, so closing always restores exactly what was there before.
@@ -48,7 +71,8 @@ class WindowStack {
   public:
     WindowStack(CellScreen& screen, Console& console);
 
-    void openWindow(const WindowSpec& spec);
+    [[nodiscard]] OpenWindow openWindow(const WindowSpec& spec);
+    // Closes the top window; its handle does so for the code that opened it.
     void closeWindow();
     void drawBox(int top, int left, int height, int width, int attribute, int frameStyle);
     void putWindowTitle(int position, std::string_view text);

@@ -53,7 +53,6 @@ DraftWindowColours windowColoursOf(const Configuration& config) {
 void ColourScreen::run() {
     console_.clearScreen();
     selectedOption_ = 1;
-    sampleWindowOpen_ = false;
     printMarker("*");
     drawLabels();
     console_.hideCursor();
@@ -98,9 +97,8 @@ void ColourScreen::printMarker(const char* marker) {
 }
 
 void ColourScreen::leaveOption() {
-    if (sampleWindowOpen_) {
-        windows_.closeWindow();
-        sampleWindowOpen_ = false;
+    if (sample_) {
+        sample_.reset();
         config_.*option(selectedOption_).colour = draftOf(drafts_, selectedOption_);
     }
     printMarker(" ");
@@ -115,18 +113,18 @@ void ColourScreen::step(int by) {
         drawLabels();
         return;
     }
-    if (sampleWindowOpen_) {
-        windows_.closeWindow();
+    if (sample_) {
+        sample_.reset();
         int& draft = draftOf(drafts_, selectedOption_);
         draft = steppedColour(draft, by, HighestWindowColour);
     }
     openSample();
-    sampleWindowOpen_ = true;
 }
 
 void ColourScreen::openSample() {
     const char* label = option(selectedOption_).label;
-    windows_.openWindow(sampleWindowSpec(label, draftOf(drafts_, selectedOption_)));
+    sample_.emplace(
+        windows_.openWindow(sampleWindowSpec(label, draftOf(drafts_, selectedOption_))));
     windows_.printCentredInWindow(1, label);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 
 #include "configuration/configuration.h"
 #include "screen/console.h"
@@ -37,7 +38,8 @@ class ColourScreen {
     Configuration& config_;
     DraftWindowColours& drafts_;
     int selectedOption_ = 1;
-    bool sampleWindowOpen_ = false;
+    // The sample window of the window colour being changed, while shown.
+    std::optional<OpenWindow> sample_;
 };
 
 } // namespace brevane

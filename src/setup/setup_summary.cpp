@@ -110,16 +110,15 @@ void MainSetup::showColoursAndDelay() {
 
 void MainSetup::showWindowSamples() {
     for (const WindowSample& sample : WindowSamples) {
-        ui_.windows.openWindow({.top = 12,
-                                .left = 10,
-                                .height = 3,
-                                .width = 60,
-                                .attribute = config_.*sample.colour,
-                                .frameStyle = 1,
-                                .growFlag = 1});
+        const OpenWindow shown = ui_.windows.openWindow({.top = 12,
+                                                         .left = 10,
+                                                         .height = 3,
+                                                         .width = 60,
+                                                         .attribute = config_.*sample.colour,
+                                                         .frameStyle = 1,
+                                                         .growFlag = 1});
         ui_.windows.printCentredInWindow(1, sample.text);
         ui_.console.pause(SampleSeconds);
-        ui_.windows.closeWindow();
     }
 }
 

@@ -27,18 +27,17 @@ bool StartUp::run() {
 }
 
 void StartUp::showTitle() {
-    ui_.windows.openWindow({.top = 10,
-                            .left = 26,
-                            .height = 7,
-                            .width = 30,
-                            .attribute = textAttribute(0, 7),
-                            .frameStyle = 3});
+    const OpenWindow title = ui_.windows.openWindow({.top = 10,
+                                                     .left = 26,
+                                                     .height = 7,
+                                                     .width = 30,
+                                                     .attribute = textAttribute(0, 7),
+                                                     .frameStyle = 3});
     ui_.windows.printCentredInWindow(1, ProgramName);
     ui_.windows.printCentredInWindow(2, CreditLine1);
     ui_.windows.printCentredInWindow(3, CreditLine2);
     ui_.windows.printCentredInWindow(5, ProgramVersion);
     ui_.console.pause(displayPause(config_));
-    ui_.windows.closeWindow();
 }
 
 } // namespace brevane

@@ -1,6 +1,7 @@
 #include "screen/message_windows.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,7 +194,8 @@ TEST_F(MessageWindowsTest, PauseHalfMinute) {
 TEST_F(MessageWindowsTest, ReturnWaitOpen) {
     fillPattern();
     setLines({"Line one", "The second line"}); // width 19 at column 30
-    EXPECT_FALSE(run("<Enter>", [&] { messages.showAndWaitForReturn(); }));
+    std::optional<OpenWindow> window;
+    EXPECT_FALSE(run("<Enter>", [&] { window.emplace(messages.showAndWaitForReturn()); }));
 
     const ScreenImage& shown = atLastWait();
     EXPECT_EQ(cellsNotColoured(shown, 16, 30, 4, 19, config.infoWindowColor), "");
@@ -209,9 +211,13 @@ TEST_F(MessageWindowsTest, ReturnWaitOpen) {
     EXPECT_EQ(textAt(shown, 13, 1, 80), std::string(80, ' '));
     EXPECT_EQ(textAt(shown, 24, 1, 80), std::string(80, ' '));
 
+    // The window stays until its handle goes.
     EXPECT_EQ(ui.windows.windowCount(), 1);
     EXPECT_EQ(state.escapePressed, 0);
     EXPECT_EQ(cells(), shown.cells);
+    window.reset();
+    EXPECT_EQ(ui.windows.windowCount(), 0);
+    EXPECT_EQ(textAt(ui.screen.image(), 17, 31, 10), std::string(10, ' '));
 }
 
 TEST_F(MessageWindowsTest, AnyKeyEndsTheWait) {
@@ -220,9 +226,9 @@ TEST_F(MessageWindowsTest, AnyKeyEndsTheWait) {
         ScreenFixture f;
         f.state.windowLines[1] = "Done.";
         f.state.windowLineCount = 1;
-        EXPECT_FALSE(f.run(key, [&] { f.ui.messages.showAndWaitForReturn(); }));
+        EXPECT_FALSE(f.run(key, [&] { f.ui.messages.showAndWaitForReturn().close(); }));
         EXPECT_EQ(f.state.escapePressed, std::string(key) == "<Esc>" ? 1 : 0);
-        EXPECT_EQ(f.ui.windows.windowCount(), 1);
+        EXPECT_EQ(f.ui.windows.windowCount(), 0);
     }
 }
 

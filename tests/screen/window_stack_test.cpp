@@ -1,6 +1,8 @@
 #include "screen/window_stack.h"
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,16 +30,17 @@ TEST_F(WindowStackTest, NestedCloseExactly) {
         {1, 60, 25, 21, 0x2E, 5, 0, 1}, // reaching the screen's edges
     };
     std::vector<Cells> before;
+    std::vector<OpenWindow> open;
     for (const Open& o : opens) {
         before.push_back(cells());
-        windows.openWindow(
-            {o.top, o.left, o.height, o.width, o.attribute, o.frame, o.shadow, o.grow});
+        open.push_back(windows.openWindow(
+            {o.top, o.left, o.height, o.width, o.attribute, o.frame, o.shadow, o.grow}));
         EXPECT_NE(cells(), before.back());
         EXPECT_FALSE(ui.screen.image().cursorVisible);
     }
     EXPECT_EQ(windows.windowCount(), 3);
     for (int n = 3; n >= 1; --n) {
-        windows.closeWindow();
+        open.pop_back();
         EXPECT_EQ(windows.windowCount(), n - 1);
         EXPECT_EQ(cells(), before[static_cast<std::size_t>(n - 1)]) << "after closing window " << n;
     }
@@ -46,18 +49,18 @@ TEST_F(WindowStackTest, NestedCloseExactly) {
 
 TEST_F(WindowStackTest, SaveOffsetsFollow) {
     EXPECT_EQ(windows.record(1).saveOffset, 0);
-    windows.openWindow({15, 20, 7, 40, Blue, 1, 0, 0});
+    const OpenWindow first = windows.openWindow({15, 20, 7, 40, Blue, 1, 0, 0});
     EXPECT_EQ(windows.record(1).saveOffset, 0);
     EXPECT_EQ(windows.record(2).saveOffset, 561); // 2 x 7 x 40 + 1
-    windows.openWindow({15, 20, 7, 40, Blue, 1, 2, 0});
-    EXPECT_EQ(windows.record(3).saveOffset,
-              561 + 2 * 8 * 42 + 1); // shadow: one row, two columns more
-    windows.openWindow({15, 20, 7, 40, Blue, 1, 1, 0});
-    EXPECT_EQ(windows.record(4).saveOffset, 561 + 673 + 673);
-    windows.closeWindow();
-    windows.closeWindow();
+    {
+        const OpenWindow second = windows.openWindow({15, 20, 7, 40, Blue, 1, 2, 0});
+        EXPECT_EQ(windows.record(3).saveOffset,
+                  561 + 2 * 8 * 42 + 1); // shadow: one row, two columns more
+        const OpenWindow third = windows.openWindow({15, 20, 7, 40, Blue, 1, 1, 0});
+        EXPECT_EQ(windows.record(4).saveOffset, 561 + 673 + 673);
+    }
     // The next window saves where the closed one did.
-    windows.openWindow({2, 2, 3, 10, Blue, 1, 0, 0});
+    const OpenWindow next = windows.openWindow({2, 2, 3, 10, Blue, 1, 0, 0});
     EXPECT_EQ(windows.record(2).saveOffset, 561);
     EXPECT_EQ(windows.record(3).saveOffset, 561 + 61);
 }
@@ -88,7 +91,7 @@ void expectShadowLayout(const WindowStackTest& t, const ScreenFixture::Cells& pa
 TEST_F(WindowStackTest, ShadowRightAndBelow) {
     fillPattern();
     const Cells pattern = cells();
-    windows.openWindow({15, 20, 7, 40, Blue, 1, 2, 0});
+    OpenWindow window = windows.openWindow({15, 20, 7, 40, Blue, 1, 2, 0});
     expectShadowLayout(*this, pattern, [](int row, int column) {
         if (row >= 15 && row <= 21 && column >= 20 && column <= 59) return Part::Window;
         if (row >= 16 && row <= 21 && (column == 60 || column == 61)) return Part::Shadow;
@@ -98,14 +101,14 @@ TEST_F(WindowStackTest, ShadowRightAndBelow) {
     // The saved rectangle is rows 15-22, columns 20-61: closing puts back
     // even the corners the shadow leaves alone.
     EXPECT_EQ(windows.record(2).saveOffset, 2 * 8 * 42 + 1);
-    windows.closeWindow();
+    window.close();
     EXPECT_EQ(cells(), pattern);
 }
 
 TEST_F(WindowStackTest, ShadowLeftAndBelow) {
     fillPattern();
     const Cells pattern = cells();
-    windows.openWindow({15, 20, 7, 40, Blue, 1, 1, 0});
+    OpenWindow window = windows.openWindow({15, 20, 7, 40, Blue, 1, 1, 0});
     expectShadowLayout(*this, pattern, [](int row, int column) {
         if (row >= 15 && row <= 21 && column >= 20 && column <= 59) return Part::Window;
         if (row >= 16 && row <= 21 && (column == 18 || column == 19)) return Part::Shadow;
@@ -113,7 +116,7 @@ TEST_F(WindowStackTest, ShadowLeftAndBelow) {
         return Part::Untouched;
     });
     EXPECT_EQ(windows.record(2).saveOffset, 2 * 8 * 42 + 1);
-    windows.closeWindow();
+    window.close();
     EXPECT_EQ(cells(), pattern);
 }
 
@@ -167,12 +170,12 @@ TEST_F(WindowStackTest, ThinBoxesDrawNothing) {
         SCOPED_TRACE(std::to_string(s.height) + " x " + std::to_string(s.width));
         fillPattern();
         const Cells pattern = cells();
-        windows.openWindow({5, 5, s.height, s.width, Red, 1, 0, 1});
+        OpenWindow window = windows.openWindow({5, 5, s.height, s.width, Red, 1, 0, 1});
         EXPECT_EQ(cells(), pattern);
         EXPECT_EQ(windows.record(windows.windowCount() + 1).saveOffset,
                   windows.top().saveOffset + 2 * s.height * s.width + 1);
         ui.screen.qfill(5, 5, s.height, s.width, 'X', 0x70);
-        windows.closeWindow();
+        window.close();
         EXPECT_EQ(cells(), pattern);
     }
 }
@@ -186,10 +189,12 @@ TEST_F(WindowStackTest, GrowsFromItsCentre) {
 
     // The grown window ends up the same as one drawn at once, shadow included.
     fillPattern();
-    windows.openWindow({15, 20, 7, 40, Blue, 2, 2, 0});
-    const Cells atOnce = cells();
-    windows.closeWindow();
-    windows.openWindow({15, 20, 7, 40, Blue, 2, 2, 1});
+    Cells atOnce;
+    {
+        const OpenWindow window = windows.openWindow({15, 20, 7, 40, Blue, 2, 2, 0});
+        atOnce = cells();
+    }
+    const OpenWindow grown = windows.openWindow({15, 20, 7, 40, Blue, 2, 2, 1});
     EXPECT_EQ(cells(), atOnce);
 }
 
@@ -218,7 +223,7 @@ TEST_F(WindowStackTest, TitlesOnBothBorders) {
                           {5, 11, 37}, {6, 11, 54}, {0, 0, 0},  {7, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE("position " + std::to_string(c.position));
-        windows.openWindow({5, 20, 7, 40, Blue, 1, 0, 0});
+        const OpenWindow window = windows.openWindow({5, 20, 7, 40, Blue, 1, 0, 0});
         const Cells frame = cells();
         windows.putWindowTitle(c.position, "ABCD");
         if (c.row == 0) {
@@ -227,16 +232,15 @@ TEST_F(WindowStackTest, TitlesOnBothBorders) {
             EXPECT_EQ(text(c.row, c.column - 1, 6), std::string(1, '\xC4') + "ABCD" + '\xC4');
             EXPECT_EQ(attribute(c.row, c.column), Blue);
         }
-        windows.closeWindow();
     }
-    windows.openWindow({15, 20, 3, 35, Red, 3, 2, 0});
+    const OpenWindow warning = windows.openWindow({15, 20, 3, 35, Red, 3, 2, 0});
     windows.putWindowTitle(1, "[ Warning! ]");
     EXPECT_EQ(text(15, 22, 12), "[ Warning! ]");
 }
 
 TEST_F(WindowStackTest, TextInsideTopWindow) {
-    windows.openWindow({5, 20, 7, 40, Blue, 1, 0, 0});
-    windows.openWindow({10, 10, 5, 30, Red, 1, 0, 0});
+    const OpenWindow below = windows.openWindow({5, 20, 7, 40, Blue, 1, 0, 0});
+    const OpenWindow above = windows.openWindow({10, 10, 5, 30, Red, 1, 0, 0});
     windows.printInWindow(1, 2, "LEFT");
     // Centred between the left border and the column after the right one,
     // a column further right than a title would be.
@@ -257,32 +261,56 @@ TEST_F(WindowStackTest, CloseNoneOpenSaysSo) {
     EXPECT_EQ(ui.console.cursorColumn(), 1);
     EXPECT_TRUE(ui.screen.image().cursorVisible);
     // A later window still saves from the start of the store.
-    windows.openWindow({2, 2, 3, 10, Blue, 1, 0, 0});
+    const OpenWindow later = windows.openWindow({2, 2, 3, 10, Blue, 1, 0, 0});
     EXPECT_EQ(windows.top().saveOffset, 0);
 }
 
 TEST_F(WindowStackTest, FortyNestedRestore) {
     fillPattern();
     std::vector<Cells> before;
+    std::vector<OpenWindow> open;
     for (int n = 0; n < 40; ++n) {
         before.push_back(cells());
         // Full-screen windows with shadows need far more than 8001 saved cells.
-        windows.openWindow({1 + n % 5, 1 + n % 7, 24, 78, n % 256, n % 6, n % 3, n % 2});
+        open.push_back(
+            windows.openWindow({1 + n % 5, 1 + n % 7, 24, 78, n % 256, n % 6, n % 3, n % 2}));
     }
     EXPECT_EQ(windows.windowCount(), 40);
     for (int n = 40; n >= 1; --n) {
-        windows.closeWindow();
+        open.pop_back();
         ASSERT_EQ(cells(), before[static_cast<std::size_t>(n - 1)]) << "after closing window " << n;
     }
+}
+
+// A handle closes its window once, whoever holds it last; a run ended by
+// an exception leaves the window on the screen to be seen.
+TEST_F(WindowStackTest, HandleClosesOnce) {
+    fillPattern();
+    const Cells pattern = cells();
+    OpenWindow first = windows.openWindow({5, 20, 7, 40, Blue, 1, 0, 0});
+    OpenWindow moved = std::move(first);
+    first.close();
+    EXPECT_EQ(windows.windowCount(), 1);
+    moved.close();
+    moved.close();
+    EXPECT_EQ(windows.windowCount(), 0);
+    EXPECT_EQ(cells(), pattern);
+
+    try {
+        const OpenWindow shown = windows.openWindow({5, 20, 7, 40, Blue, 1, 0, 0});
+        throw std::runtime_error("script ended");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(windows.windowCount(), 1);
 }
 
 TEST_F(WindowStackTest, OffScreenRestores) {
     fillPattern();
     const Cells pattern = cells();
-    windows.openWindow({-3, -10, 40, 120, Red, 2, 1, 1});
-    windows.openWindow({20, 70, 10, 20, Blue, 1, 2, 0});
-    windows.closeWindow();
-    windows.closeWindow();
+    {
+        const OpenWindow outer = windows.openWindow({-3, -10, 40, 120, Red, 2, 1, 1});
+        const OpenWindow inner = windows.openWindow({20, 70, 10, 20, Blue, 1, 2, 0});
+    }
     EXPECT_EQ(cells(), pattern);
 }
 
