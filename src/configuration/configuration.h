@@ -68,7 +68,8 @@ bool saveConfiguration(const Configuration& config, const std::filesystem::path&
 // The same, returning 0 or the error number of the failed write.
 int writeConfigurationFile(const Configuration& config, const std::filesystem::path& directory);
 
-// Replaces MARSGRAM.DAT by an empty file. False when that failed.
+// Writes MARSGRAM.DAT as an empty file (the setup does so only when it is
+// missing). False when that failed.
 bool createEmptyConfigurationFile(const std::filesystem::path& directory);
 
 // Empty texts become "<BLANK>"; torMode, promptColor and textColor of 0

@@ -102,7 +102,9 @@ int takeModeAndOwner(int fd, const fs::path& old) {
     // the new file as their own, as any editor's save would.
     if (::fchown(fd, info.st_uid, info.st_gid) != 0 && errno != EPERM && errno != EINVAL)
         return errorFromErrno(old);
-    if (::fchmod(fd, info.st_mode & 07777) != 0) return errorFromErrno(old);
+    // The owner may always read it back: an old file that could not be read
+    // (mode 000 or 200) is replaced so that the next start can load it.
+    if (::fchmod(fd, (info.st_mode & 07777) | S_IRUSR) != 0) return errorFromErrno(old);
     return NoError;
 }
 

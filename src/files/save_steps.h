@@ -31,8 +31,9 @@ void removeLeftoverTemporaries(const std::filesystem::path& directory);
 // link's directory), so a save replaces that file and keeps the link.
 std::filesystem::path writtenFile(const std::filesystem::path& file);
 
-// Gives the new file behind fd the mode of the file it replaces, and its
-// owner and group where this process may. Nothing to do when there is no
+// Gives the new file behind fd the mode of the file it replaces (with
+// read access for its owner, whatever the old one had), and its owner and
+// group where this process may. Nothing to do when there is no
 // old file. Returns 0 or the error number.
 int takeModeAndOwner(int fd, const std::filesystem::path& old);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "files/file_errors.h"
 #include "screen/file_error_report.h"
 #include "setup_rules.h"
 #include "text/text_positions.h"
@@ -77,15 +78,31 @@ void MainSetup::showTitleAndLoad() {
     out.newLine();
     state_.currentFileName = ConfigurationFileName;
     int error = readConfigurationFile(config_, directory_, TimeZoneTarget::SetupEditor);
-    if (error == 0) return;
+    if (error == files::NoError) return;
     reportFileError(error, state_, ui_.messages);
-    out.write("The data file MARSGRAM.DAT does not exist in the default directory!");
-    out.newLine();
-    out.write("Now creating the file.......");
+    explainFailedLoad(error);
+}
+
+// Only a missing file is created empty. One that is there but cannot be
+// read, or is damaged, may still be the operator's only copy of the
+// station's data: it stays as it is until the summary's Y replaces it.
+void MainSetup::explainFailedLoad(int error) {
+    Console& out = ui_.console;
+    const bool missing = error == files::FileNotFound;
+    if (missing) {
+        out.write("The data file MARSGRAM.DAT does not exist in the default directory!");
+        out.newLine();
+        out.write("Now creating the file.......");
+    } else {
+        out.write(error == files::ReadPastEnd ? "The data file MARSGRAM.DAT is incomplete!"
+                                              : "The data file MARSGRAM.DAT cannot be read!");
+        out.newLine();
+        out.write("It is kept as it is until this setup is confirmed.");
+    }
     out.newLine();
     out.newLine();
     out.pause(2);
-    createEmptyConfigurationFile(directory_);
+    if (missing) createEmptyConfigurationFile(directory_);
 }
 
 // Esc ends an answer as Enter does: the setup goes on with what was typed.

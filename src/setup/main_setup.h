@@ -36,6 +36,7 @@ class MainSetup {
     enum class SummaryAnswer { Saved, StartAgain };
 
     void showTitleAndLoad();
+    void explainFailedLoad(int error);
     void ask(const SetupQuestion& question);
     void askTimeZone();
     void askTimeOfReceipt();

@@ -90,14 +90,19 @@ TEST(WholeFileSave, RemovesEndedLeftovers) {
     EXPECT_EQ(dir.names(), expected);
 }
 
+// The old mode is kept, but the owner may always read the new file: one
+// that could not be read is replaced by one the next start can load.
 TEST(WholeFileSave, KeepsTheOldMode) {
     TempDirectory dir;
-    for (const mode_t mode : {0600, 0640, 0444, 0755}) {
-        SCOPED_TRACE(mode);
+    const struct {
+        mode_t old, kept;
+    } cases[] = {{0600, 0600}, {0640, 0640}, {0444, 0444}, {0755, 0755}, {0, 0400}, {0200, 0600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.old);
         dir.write("MARSGRAM.DAT", "\"OLD\"\r\n");
-        ASSERT_EQ(::chmod((dir / "MARSGRAM.DAT").c_str(), mode), 0);
+        ASSERT_EQ(::chmod((dir / "MARSGRAM.DAT").c_str(), c.old), 0);
         ASSERT_EQ(writeWholeFile(dir / "MARSGRAM.DAT", {"\"NEW\""}), NoError);
-        EXPECT_EQ(modeOf(dir / "MARSGRAM.DAT"), mode);
+        EXPECT_EQ(modeOf(dir / "MARSGRAM.DAT"), c.kept);
         EXPECT_EQ(dir.read("MARSGRAM.DAT"), "\"NEW\"\r\n");
     }
 }

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/program_run.h"
 #include "support/screen_grid.h"
+#include "support/seen_screens.h"
 
 namespace brevane::testing {
 namespace {
@@ -74,6 +77,49 @@ TEST(MainSetup, FirstStartCreatesEmptyFile) {
     EXPECT_TRUE(screenHolds(run.platform().screen(),
                             "The MARS STATION CALL is <BLANK>  Enter new CALL "
                             "(<Enter> = No change)? "));
+}
+
+// An existing MARSGRAM.DAT that cannot be used is reported for what it
+// is and kept as it is, until the summary's Y replaces it with a file the
+// next start can read.
+TEST(MainSetup, DamagedFileKeptUntilY) {
+    const struct {
+        const char* name;
+        std::string content;
+        mode_t mode;
+        const char* report;
+        const char* said;
+    } cases[] = {
+        {"incomplete", "\"ONLY\",\"TWO\"\r\n", 0644, "Error  62 opening file MARSGRAM.DAT",
+         "The data file MARSGRAM.DAT is incomplete!"},
+        {"too large", std::string(16 * 1024 * 1024 + 1, 'X'), 0644,
+         "Error  77 opening file MARSGRAM.DAT", "The data file MARSGRAM.DAT cannot be read!"},
+        {"unreadable", standardConfigurationLine(), 0200, "Error  70 opening file MARSGRAM.DAT",
+         "The data file MARSGRAM.DAT cannot be read!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Root reads any file, whatever its mode.
+        if (c.mode == 0200 && ::geteuid() == 0) continue;
+        for (const bool confirmed : {false, true}) {
+            ProgramRun run{c.content};
+            const std::filesystem::path file = run.directory().path() / "MARSGRAM.DAT";
+            ::chmod(file.c_str(), c.mode);
+            run.run(confirmed ? newStationKeys() : "");
+            if (!confirmed) {
+                EXPECT_TRUE(shownToOperator(run.platform(), c.report));
+                EXPECT_TRUE(shownToOperator(run.platform(), c.said));
+                EXPECT_FALSE(shownToOperator(run.platform(), "does not exist"));
+                ::chmod(file.c_str(), 0600);
+                EXPECT_EQ(run.directory().read("MARSGRAM.DAT"), c.content);
+                continue;
+            }
+            const auto readable = std::filesystem::perms::owner_read;
+            EXPECT_EQ(std::filesystem::status(file).permissions() & readable, readable);
+            EXPECT_NE(run.directory().read("MARSGRAM.DAT").find("\"John Operator\""),
+                      std::string::npos);
+        }
+    }
 }
 
 // From the main menu: answers in capitals, a lower-case zone refused, a
