@@ -58,15 +58,26 @@ std::string writtenField(const Configuration& config, const Field& field) {
     return std::to_string(config.*std::get<NumberField>(field));
 }
 
+void keepColoursInRange(Configuration& config) {
+    for (int* colour : {&config.promptColor, &config.textColor})
+        *colour = colourInRange(*colour, HighestForegroundColour);
+    for (int* colour :
+         {&config.warningWindowColor, &config.menuWindowColor, &config.alphaQuestionWindowColor,
+          &config.numericQuestionWindowColor, &config.infoWindowColor})
+        *colour = colourInRange(*colour, HighestWindowColour);
+}
+
 } // namespace
 
 bool parseConfiguration(Configuration& config, std::string_view content, TimeZoneTarget target) {
     const TextField timeZone =
         target == TimeZoneTarget::StartUp ? &Configuration::torTimeZone : &Configuration::timeZone;
     files::FieldReader reader(content);
+    bool whole = true;
     for (const Field& field : fieldsInFileOrder(timeZone))
-        if (!readField(reader, config, field)) return false;
-    return true;
+        if (!(whole = readField(reader, config, field))) break;
+    keepColoursInRange(config);
+    return whole;
 }
 
 bool loadConfiguration(Configuration& config, const std::filesystem::path& directory,
@@ -110,6 +121,10 @@ void applySetupDefaults(Configuration& config) {
     if (config.promptColor == 0) config.promptColor = 7;
     if (config.textColor == 0) config.textColor = 7;
     if (config.messageDelay == 0) config.messageDelay = 5;
+}
+
+int colourInRange(int colour, int highest) {
+    return colour >= 1 && colour <= highest ? colour : DefaultColour;
 }
 
 int displayPause(const Configuration& config) {

@@ -40,12 +40,21 @@ inline constexpr const char* ConfigurationFileName = "MARSGRAM.DAT";
 inline constexpr const char* BlankText = "<BLANK>";
 inline constexpr int ConfigurationFieldCount = 23;
 
+// The colours the setup offers: foregrounds of prompts and text (16 to 31
+// blink), and whole attributes of the five kinds of window.
+inline constexpr int HighestForegroundColour = 31;
+inline constexpr int HighestWindowColour = 255;
+// What a colour outside those ranges is taken as: light grey on black.
+inline constexpr int DefaultColour = 7;
+
 // Where field 9 goes when the file is loaded.
 enum class TimeZoneTarget { StartUp, SetupEditor };
 
 // Reads the 23 fields of MARSGRAM.DAT's content into the record. Fields
 // read before the content ends keep their new values; the rest keep what
-// they held. False when the content ends before the 23rd field.
+// they held. A colour outside the setup's range (a damaged file) is taken
+// as the default, so no window is drawn black on black. False when the
+// content ends before the 23rd field.
 bool parseConfiguration(Configuration& config, std::string_view content, TimeZoneTarget target);
 
 // Reads MARSGRAM.DAT from the directory into the record. Fields read before
@@ -75,6 +84,9 @@ bool createEmptyConfigurationFile(const std::filesystem::path& directory);
 // Empty texts become "<BLANK>"; torMode, promptColor and textColor of 0
 // become 1, 7 and 7; messageDelay 0 becomes 5. Window colours stay.
 void applySetupDefaults(Configuration& config);
+
+// The colour, or the default when it is outside 1..highest.
+int colourInRange(int colour, int highest);
 
 // The display pause as the program uses it: a damaged file can hold any
 // number, so it is kept within 0 to 30 seconds.

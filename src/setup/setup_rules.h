@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "configuration/configuration.h"
 #include "screen/window_stack.h"
 
 namespace brevane {
@@ -16,8 +17,6 @@ bool isSetupTimeZone(std::string_view zone);
 
 // A colour moved one step by the arrows on the colour screen, kept within
 // 1..highest: below 1 it wraps to highest, above highest to 1.
-inline constexpr int HighestForegroundColour = 31;
-inline constexpr int HighestWindowColour = 255;
 int steppedColour(int colour, int step, int highest);
 
 // The window that shows a window colour on the colour screen, centred

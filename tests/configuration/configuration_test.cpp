@@ -1,5 +1,6 @@
 #include "configuration/configuration.h"
 
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -46,16 +47,16 @@ Configuration station() {
     c.warningWindowColor = 79;
     c.menuWindowColor = 31;
     c.alphaQuestionWindowColor = 47;
-    c.numericQuestionWindowColor = -1;
+    c.numericQuestionWindowColor = 95;
     c.infoWindowColor = 63;
-    c.messageDelay = 9;
+    c.messageDelay = -9;
     return c;
 }
 
 const std::string StationLine = "\"AAR9ZZ\",\"JOHN Q DOE\",\"12 MAIN ST\",\"\",\"SAN DIEGO, CA\","
                                 "\"CA\",\"92101\",\"619-555-0100\",\"PST\",2,\"MARS/\","
                                 "\"REGION HQ\",\"BLDG 1\",\"FT HUACHUCA\",\"AZ 85613\","
-                                "14,11,79,31,47,-1,63,9";
+                                "14,11,79,31,47,95,63,-9";
 
 // The same fields one by one.
 const Fields StationFields = {"\"AAR9ZZ\"",
@@ -78,9 +79,9 @@ const Fields StationFields = {"\"AAR9ZZ\"",
                               "79",
                               "31",
                               "47",
-                              "-1",
+                              "95",
                               "63",
-                              "9"};
+                              "-9"};
 
 Fields firstFields(std::size_t count) {
     Fields fields = StationFields;
@@ -219,8 +220,8 @@ TEST_F(ConfigFile, DamagedNeverCrashes) {
          [](const Configuration& c) { EXPECT_EQ(c, stationAsLoadedBySetup()); }},
         {"text where numbers belong", withField(10, "\"TWO\""), true,
          [](const Configuration& c) { EXPECT_EQ(c.torMode, 0); }},
-        {"numbers out of range", withField(16, "99999"), true,
-         [](const Configuration& c) { EXPECT_EQ(c.promptColor, 32767); }},
+        {"numbers out of range", withField(10, "99999"), true,
+         [](const Configuration& c) { EXPECT_EQ(c.torMode, 32767); }},
         {"a delay far below zero", withField(23, "-70000"), true,
          [](const Configuration& c) {
              EXPECT_EQ(c.messageDelay, -32768);
@@ -328,6 +329,29 @@ TEST(SetupDefaults, ValuesThatAreSetStay) {
     Configuration expected = station();
     expected.operatorAddress2 = "<BLANK>";
     EXPECT_EQ(config, expected);
+}
+
+// A damaged file's colours outside the setup's ranges are light grey on
+// black; those within them stay, even when the file ends early.
+TEST(ConfigColours, OutOfRangeIsDefault) {
+    const struct {
+        const char* colours;
+        std::array<int, 7> loaded;
+    } cases[] = {
+        {"1,31,1,255,2,3,4,5", {1, 31, 1, 255, 2, 3, 4}},
+        {"0,32,0,256,-1,300,-32768,5", {7, 7, 7, 7, 7, 7, 7}},
+        {"-5,99", {7, 7, 7, 7, 7, 7, 7}}, // ends early: the rest keep 7
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.colours);
+        Configuration config;
+        parseConfiguration(config, files::joinFields(firstFields(15)) + "," + c.colours,
+                           TimeZoneTarget::StartUp);
+        EXPECT_EQ((std::array{config.promptColor, config.textColor, config.warningWindowColor,
+                              config.menuWindowColor, config.alphaQuestionWindowColor,
+                              config.numericQuestionWindowColor, config.infoWindowColor}),
+                  c.loaded);
+    }
 }
 
 TEST(DisplayPause, KeptWithinThirtySeconds) {

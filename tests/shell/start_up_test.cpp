@@ -128,11 +128,13 @@ TEST(StartUp, KeepsDamagedPauseInRange) {
     EXPECT_EQ(run.platform().pauses()[0], 30);
 }
 
-TEST(StartUp, OutOfRangeColourLowByte) {
-    // A menu colour of 300 is the attribute 44.
-    ProgramRun run{completeLineWith("7,7,79,300,47,63,30", "1")};
+// A menu colour of 256 would be black on black (its low byte is 0): the
+// menu is drawn in the default colour instead.
+TEST(StartUp, OutOfRangeColourIsDefault) {
+    ProgramRun run{completeLineWith("7,7,79,256,47,63,30", "1")};
     run.run("");
-    EXPECT_EQ(run.attribute(17, 30), 300 & 0xFF);
+    EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+    EXPECT_EQ(run.attribute(17, 30), DefaultColour);
 }
 
 } // namespace
