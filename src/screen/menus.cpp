@@ -41,7 +41,10 @@ int Menus::choose(const std::string& title, std::initializer_list<const char*> i
 }
 
 void Menus::pickFromMenu() {
+    // Whatever an earlier step left in the prompt area (a summary, a
+    // prompt) would stand beside the menu and invite the wrong key.
     messages_.usePromptArea();
+    messages_.clearArea();
     WindowGeometry g = messages_.sizeWindowToLines();
     MenuPlacement placement;
     placement.top = state_.areaTop + 2;

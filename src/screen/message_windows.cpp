@@ -8,6 +8,8 @@
 namespace brevane {
 
 namespace {
+// "<CR> to continue " starts in this column, two rows under its window.
+constexpr int PromptColumn = 32;
 constexpr double MiddleC = 261.63, A2 = 220.0, D3 = 293.66;
 constexpr double Quarter = 60.0 / 180.0;
 
@@ -109,10 +111,16 @@ OpenWindow MessageWindows::showAndWaitForReturn() {
     OpenWindow window = openInformationWindow(g, 1);
     for (int i = 1; i <= lineCount(state_); ++i)
         windows_.printInWindow(i, 2, state_.windowLines[static_cast<std::size_t>(i)]);
-    console_.moveCursor(g.centredTop + g.height + 2, 32);
+    const int promptRow = g.centredTop + g.height + 2;
+    const std::string prompt = "<CR> to continue ";
+    console_.moveCursor(promptRow, PromptColumn);
     console_.showCursor();
-    console_.write("<CR> to continue ");
+    console_.write(prompt);
     if (console_.waitForKey() == keys::ascii(keys::Escape)) state_.escapePressed = 1;
+    // Answered: left standing, the prompt would invite another Enter under
+    // the menu or warning that comes next.
+    console_.moveCursor(promptRow, PromptColumn);
+    console_.writeBlanks(static_cast<int>(prompt.size()));
     return window;
 }
 

@@ -37,6 +37,19 @@ TEST(Finishing, TwoReferencesSummedUp) {
     EXPECT_EQ(run.state().runMode, 0);
 }
 
+// The summary has had its answer: it does not stand beside the print menu,
+// where its "<CR> to continue" would read as the menu's.
+TEST(Finishing, SummaryGoneAtPrintMenu) {
+    ProgramRun run;
+    run.run(typedMarsgram("hello arl sixty four") + AllCorrect + ExitEditor + "<Enter>");
+    const ScreenImage* menu = run.lastWaitWith("[ Print Menu ]");
+    ASSERT_NE(menu, nullptr);
+    for (int row = 13; row <= 24; ++row) {
+        EXPECT_EQ(textRow(*menu, row).find("successfully replaced"), std::string::npos) << row;
+        EXPECT_EQ(textRow(*menu, row).find("to continue"), std::string::npos) << row;
+    }
+}
+
 TEST(Finishing, UnknownReferenceToEditor) {
     ProgramRun run;
     run.run(typedMarsgram("see arl 7") + AllCorrect + ExitEditor +

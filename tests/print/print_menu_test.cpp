@@ -152,6 +152,23 @@ TEST(PrintMenu, FailedPrintShowsMenu) {
     }
 }
 
+// The answered "<CR> to continue" of the paper window stays neither under
+// the printer's warning nor under the print menu after it, where Enter
+// would start the print run again.
+TEST(PrintMenu, NoOldPromptAfterFault) {
+    ProgramRun run;
+    run.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);
+    run.platform().setPrinterFailsAfter(10);
+    run.run(toPrintMenu() + "<Enter><Enter>");
+    const ScreenImage* warning = firstScreenWith(run.platform().screensAtPauses(), "not ready!");
+    ASSERT_NE(warning, nullptr);
+    const ScreenImage* menu = run.lastWaitWith("[ Print Menu ]");
+    ASSERT_NE(menu, nullptr);
+    for (const ScreenImage* screen : {warning, menu})
+        for (int row = 13; row <= 24; ++row)
+            EXPECT_EQ(textRow(*screen, row).find("to continue"), std::string::npos) << row;
+}
+
 TEST(PrintMenu, ALaterJobTriesAgain) {
     ProgramRun run;
     run.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);

@@ -37,7 +37,18 @@ struct MenuScreen : ScreenFixture {
     }
 };
 
-struct MenusTest : ::testing::Test, MenuScreen {};
+struct MenusTest : ::testing::Test, MenuScreen {
+    // The pattern in the text area over a blank prompt area: the screen a
+    // menu leaves behind, whatever the prompt area held before.
+    Cells patternOverBlankPrompt() {
+        fillPattern();
+        ui.messages.usePromptArea();
+        ui.messages.clearArea();
+        const Cells expected = cells();
+        fillPattern();
+        return expected;
+    }
+};
 
 TEST_F(MenusTest, MainMenuLayout) {
     EXPECT_TRUE(run("", [&] { mainMenu(0); }));
@@ -120,8 +131,7 @@ TEST_F(MenusTest, BarFollowsTheChoice) {
 }
 
 TEST_F(MenusTest, EscKeepsChoiceAndRestores) {
-    fillPattern();
-    const Cells pattern = cells();
+    const Cells pattern = patternOverBlankPrompt();
     EXPECT_FALSE(run("<Down><Esc>", [&] { mainMenu(2); }));
     EXPECT_EQ(choice, 0);
     EXPECT_EQ(state.menuChoice, 3);
@@ -133,8 +143,7 @@ TEST_F(MenusTest, EscKeepsChoiceAndRestores) {
 }
 
 TEST_F(MenusTest, EnterRestoresEmptiesTitle) {
-    fillPattern();
-    const Cells pattern = cells();
+    const Cells pattern = patternOverBlankPrompt();
     EXPECT_FALSE(run("<Down><Enter>", [&] { mainMenu(1); }));
     EXPECT_EQ(choice, 2);
     EXPECT_EQ(cells(), pattern);

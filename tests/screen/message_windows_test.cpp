@@ -211,10 +211,11 @@ TEST_F(MessageWindowsTest, ReturnWaitOpen) {
     EXPECT_EQ(textAt(shown, 13, 1, 80), std::string(80, ' '));
     EXPECT_EQ(textAt(shown, 24, 1, 80), std::string(80, ' '));
 
-    // The window stays until its handle goes.
+    // The window stays until its handle goes; the answered prompt does not.
     EXPECT_EQ(ui.windows.windowCount(), 1);
     EXPECT_EQ(state.escapePressed, 0);
-    EXPECT_EQ(cells(), shown.cells);
+    EXPECT_EQ(textAt(ui.screen.image(), 22, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(textAt(ui.screen.image(), 17, 31, 10), " Line one ");
     window.reset();
     EXPECT_EQ(ui.windows.windowCount(), 0);
     EXPECT_EQ(textAt(ui.screen.image(), 17, 31, 10), std::string(10, ' '));
