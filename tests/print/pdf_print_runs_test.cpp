@@ -25,9 +25,7 @@ TEST(PdfPrintRuns, PagesOfEachRun) {
     if (const std::string missing = testing::popplerMissing(); !missing.empty())
         GTEST_SKIP() << missing;
     const ExpectedPage address{"MARY DOE", false};
-    const auto text = [](const std::string& sender) {
-        return ExpectedPage{sender, true};
-    };
+    const auto text = [](const std::string& sender) { return ExpectedPage{sender, true}; };
     std::string appendThree;
     for (const char* sender : {"SGT ONE", "SGT TWO", "SGT THREE"})
         // Special Options (remembered after the first), Append.
