@@ -27,7 +27,8 @@ military affiliate radio (MARS) station. It prepares, checks, edits,
 stores and prints MARSgrams: short free messages between service members
 and their families, typed in field by field or taken from files of
 received radio traffic. It prints them on the pre-printed MARSgram form
-or on plain paper through a code printer, a file or a print queue.")
+or on plain paper through a code printer, a print queue or a file, or
+as PDF pages.")
 
 # Source tarball: what git holds, without build folders, the run folder
 # and editor or tool caches.
