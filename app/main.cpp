@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "platform/terminal/device_printer_port.h"
 #include "platform/terminal/terminal_platform.h"
 #include "shell/program.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     // like a full disk, instead of ending the program with the MARSgram
     // lost and the screen not restored.
     std::signal(SIGXFSZ, SIG_IGN);
+    brevane::ignoreBrokenPipes();
     try {
         brevane::TerminalPlatform terminal;
         brevane::Program program(terminal.platform(), std::filesystem::current_path());

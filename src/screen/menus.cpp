@@ -12,19 +12,19 @@ enum class Move { None, Up, Down, Choose };
 Move moveFor(const Key& key) {
     int c = key.isExtended() ? key.scan : key.code;
     switch (c) {
-    case 72:
-    case 75:
+    case keys::ScanUp:
+    case keys::ScanLeft:
     case '-':
     case '8':
     case '4':
         return Move::Up;
-    case 80:
-    case 77:
+    case keys::ScanDown:
+    case keys::ScanRight:
     case '+':
     case '2':
     case '6':
         return Move::Down;
-    case 13:
+    case keys::Enter:
         return Move::Choose;
     default:
         return Move::None;

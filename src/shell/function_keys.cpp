@@ -5,9 +5,7 @@
 namespace brevane {
 
 FunctionKeys::FunctionKeys(Ui& ui, SharedState& state, Marsgram& marsgram, Speaker& speaker)
-    : ui_(ui), state_(state), marsgram_(marsgram), speaker_(speaker) {
-    ui_.console.setKeyHook([this](const Key& key) { return take(key); });
-}
+    : ui_(ui), state_(state), marsgram_(marsgram), speaker_(speaker) {}
 
 bool FunctionKeys::take(const Key& key) {
     if (!armed_ || !key.isExtended()) return false;

@@ -16,9 +16,11 @@ class FunctionKeys {
     void disarm() { armed_ = false; }
     bool armed() const { return armed_; }
 
-  private:
+    // The hook of the wait for a key: true when the key was F1 or F2 and
+    // has been acted on.
     bool take(const Key& key);
 
+  private:
     Ui& ui_;
     SharedState& state_;
     Marsgram& marsgram_;

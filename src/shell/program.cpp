@@ -24,7 +24,13 @@ Program::Parts::Parts(Platform p, std::filesystem::path directory)
                {fileRun, marsgram, timeOfReceipt, config}, printMenu, setup) {}
 
 Program::Program(Platform platform, std::filesystem::path dataDirectory)
-    : parts_(std::make_unique<Parts>(platform, std::move(dataDirectory))) {}
+    : parts_(std::make_unique<Parts>(platform, std::move(dataDirectory))) {
+    // F1 and F2 are looked at in every wait for a key; the field steps arm
+    // them once the phone number is in.
+    FunctionKeys& functionKeys = parts_->functionKeys;
+    parts_->ui.console.setKeyHook(
+        [&functionKeys](const Key& key) { return functionKeys.take(key); });
+}
 
 Program::~Program() = default;
 

@@ -9,6 +9,7 @@
 
 #include "job_listener.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/terminal/device_printer_port.h"
 #include "platform/terminal/printer_setting.h"
 #include "print/printer_definition.h"
 #include "print_system.h"
@@ -114,6 +115,7 @@ std::string pdfText(const std::string& pdf) {
 class PrintQueue : public ::testing::Test {
   protected:
     void SetUp() override {
+        ignoreBrokenPipes(); // as the program's start-up does
         ASSERT_NE(listener_.port(), 0) << "no listening socket";
         const std::string why = system_.start();
         if (!why.empty()) GTEST_SKIP() << "no print system of the test's own: " << why;

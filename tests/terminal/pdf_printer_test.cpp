@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/terminal/device_printer_port.h"
 #include "platform/terminal/printer_setting.h"
 #include "print/address_side.h"
 #include "print/pdf_printer_port.h"
@@ -32,6 +33,7 @@ struct PdfPrinter {
 class PdfPrinterTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        ignoreBrokenPipes(); // as the program's start-up does
         if (const std::string missing = testing::popplerMissing(); !missing.empty())
             GTEST_SKIP() << missing;
     }

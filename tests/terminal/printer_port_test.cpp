@@ -24,6 +24,7 @@ using testing::readBytes;
 
 class PrinterPortTest : public ::testing::Test {
   protected:
+    void SetUp() override { ignoreBrokenPipes(); } // as the program's start-up does
     void TearDown() override { fs::current_path(previous_); }
     testing::TempDirectory directory_;
     const fs::path& dir_ = directory_.path();

@@ -69,12 +69,12 @@ bool waitForCommand(pid_t command, int& status, std::chrono::milliseconds limit)
 
 } // namespace
 
-DevicePrinterPort::DevicePrinterPort(std::string setting, std::chrono::milliseconds timeLimit)
-    : setting_(std::move(setting)), timeLimit_(timeLimit) {
-    // A printer command that ends before taking the whole job must make
-    // send fail, not end the program.
+void ignoreBrokenPipes() {
     std::signal(SIGPIPE, SIG_IGN);
 }
+
+DevicePrinterPort::DevicePrinterPort(std::string setting, std::chrono::milliseconds timeLimit)
+    : setting_(std::move(setting)), timeLimit_(timeLimit) {}
 
 DevicePrinterPort::~DevicePrinterPort() {
     endJob();

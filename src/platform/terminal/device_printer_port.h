@@ -12,6 +12,11 @@ namespace brevane {
 //   empty               the bytes are appended to LPT1.PRN in the current directory
 //   a path              a file or device, appended to
 //   "|command"          each print job is piped to the command, run by /bin/sh
+// A printer command that ends before taking the whole job then makes the
+// write fail, instead of ending the program with SIGPIPE. A program that
+// runs printer commands calls it once, at its start.
+void ignoreBrokenPipes();
+
 // The destination is opened at the first bytes of a job and closed at its
 // end; a command is run once for every page, so that lp prints each page
 // while the program waits for the operator. One that cannot be opened or written makes send return
