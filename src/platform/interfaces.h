@@ -75,6 +75,10 @@ class PrinterPort {
     // printer command that exits with a failure status or complains on its
     // error output). The next job starts afresh.
     virtual bool endJob() = 0;
+    // Why the job that ended last failed, as one line for the operator: the
+    // first line a printer command wrote to its error output, or the
+    // system's error. Empty when the job printed or no reason is known.
+    virtual std::string faultReason() const { return {}; }
     // Where the bytes go, as the operator would name it in a warning.
     virtual std::string destination() const = 0;
     virtual PrinterInput input() const { return PrinterInput::PrinterBytes; }

@@ -120,9 +120,7 @@ template <class Flow> bool PrintMenu::printJob(Flow flow) {
     flow();
     if (!jobStarted_) return true;
     jobStarted_ = false;
-    if (channel_.endJob()) return true;
-    warnPrinterFault(channel_.destination(), ui_.messages);
-    return false;
+    return endPrintJob(channel_, ui_.messages);
 }
 
 bool PrintMenu::printPage(Page page) {

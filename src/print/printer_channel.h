@@ -50,6 +50,8 @@ class PrinterChannel {
     int column() const { return column_; }
     // Where the bytes go, as the operator knows it.
     std::string destination() const { return port_.destination(); }
+    // Why the job that ended last failed, when the port knows.
+    std::string faultReason() const { return port_.faultReason(); }
 
   private:
     void put(char byte);

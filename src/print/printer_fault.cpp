@@ -19,13 +19,21 @@ std::string printerFaultText(std::string_view destination) {
     return std::string(Before) + named + std::string(After);
 }
 
-void warnPrinterFault(std::string_view destination, MessageWindows& messages) {
-    messages.warn(printerFaultText(destination));
+std::string printerFaultReasonText(std::string_view reason) {
+    std::string line = text::left(reason, LongestWarning);
+    if (static_cast<long>(reason.size()) > LongestWarning)
+        line = text::left(line, LongestWarning - 3) + "...";
+    return line;
+}
+
+void warnPrinterFault(std::string_view destination, std::string_view reason,
+                      MessageWindows& messages) {
+    messages.warn(printerFaultText(destination), printerFaultReasonText(reason));
 }
 
 bool endPrintJob(PrinterChannel& channel, MessageWindows& messages) {
     if (channel.endJob()) return true;
-    warnPrinterFault(channel.destination(), messages);
+    warnPrinterFault(channel.destination(), channel.faultReason(), messages);
     return false;
 }
 

@@ -12,9 +12,15 @@ namespace brevane {
 // screen.
 std::string printerFaultText(std::string_view destination);
 
-// Shows that warning (tune and display pause). The print menu shows it
-// when PrinterChannel::endJob or a page reports a fault, and comes back.
-void warnPrinterFault(std::string_view destination, MessageWindows& messages);
+// The reason under that warning (the printer command's own complaint, or
+// the system's error), cut to fit the screen the same way.
+std::string printerFaultReasonText(std::string_view reason);
+
+// Shows that warning (tune and display pause), with the reason on a second
+// line when there is one. The print menu shows it when
+// PrinterChannel::endJob or a page reports a fault, and comes back.
+void warnPrinterFault(std::string_view destination, std::string_view reason,
+                      MessageWindows& messages);
 
 // Ends a print job (one paper run of the print menu: the form, plain paper
 // or a sheet-feeder run) and warns when the printer refused it. True when

@@ -71,19 +71,30 @@ WindowGeometry MessageWindows::sizeWindowToLines() const {
 }
 
 void MessageWindows::showWarning() {
+    showWarningWith("");
+}
+
+// The warning of windowLines element 0, and under it a second line that
+// says why when one is given.
+void MessageWindows::showWarningWith(const std::string& reason) {
     state_.windowLineCount = 1;
     std::swap(state_.windowLines[0], state_.windowLines[1]);
     WindowGeometry g = sizeWindowToLines();
+    if (!reason.empty() && 4 + static_cast<int>(reason.size()) > g.width) {
+        g.width = 4 + static_cast<int>(std::min<std::size_t>(reason.size(), 76));
+        g.left = static_cast<int>(text::roundHalfEven(40.0 - g.width / 2.0));
+    }
     if (g.left > 6) g.left -= 5;
     const OpenWindow warning = windows_.openWindow({.top = state_.areaTop + 1,
                                                     .left = g.left,
-                                                    .height = 3,
+                                                    .height = reason.empty() ? 3 : 4,
                                                     .width = g.width,
                                                     .attribute = config_.warningWindowColor,
                                                     .frameStyle = 3,
                                                     .shadowStyle = 2});
     windows_.putWindowTitle(1, "[ Warning! ]");
     windows_.printCentredInWindow(1, state_.windowLines[1]);
+    if (!reason.empty()) windows_.printCentredInWindow(2, reason);
     std::swap(state_.windowLines[0], state_.windowLines[1]);
     speaker_.playTune(warningTune());
     console_.pause(displayPause(config_));
@@ -92,6 +103,11 @@ void MessageWindows::showWarning() {
 void MessageWindows::warn(const std::string& message) {
     state_.windowLines[0] = message;
     showWarning();
+}
+
+void MessageWindows::warn(const std::string& message, const std::string& reason) {
+    state_.windowLines[0] = message;
+    showWarningWith(reason);
 }
 
 OpenWindow MessageWindows::openInformationWindow(const WindowGeometry& g, int growFlag) {

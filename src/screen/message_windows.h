@@ -42,8 +42,12 @@ class MessageWindows {
     void showInformation();
     // Puts the text into windowLines element 0 and shows the warning.
     void warn(const std::string& message);
+    // The same, with a second line under the message that says why (none
+    // when the reason is empty).
+    void warn(const std::string& message, const std::string& reason);
 
   private:
+    void showWarningWith(const std::string& reason);
     // An information window of the size and place sizeWindowToLines gave.
     OpenWindow openInformationWindow(const WindowGeometry& g, int growFlag);
 

@@ -138,6 +138,39 @@ TEST_F(PrinterPortTest, OneCommandRunPerPage) {
                                           page.definition.resetPrinter}));
 }
 
+TEST_F(PrinterPortTest, FaultSaysWhy) {
+    struct Case {
+        std::string setting;
+        std::string reason; // what the reason starts with
+    };
+    const Case cases[] = {
+        {(dir_ / "no-such-directory" / "printer").string(), "No such file or directory"},
+        {"/dev/full", "No space left on device"},
+        {"|cat > /dev/null; echo; echo 'lp: No default destination.' >&2; exit 1",
+         "lp: No default destination."},
+        {"|cat > /dev/null; printf 'lp:\\tfull\\r\\n' >&2", "lp: full"},
+        {"|cat > /dev/null; exit 3", "The printer command ended with status 3"},
+        {"|cat > /dev/null; kill -9 $$", "The printer command was ended by signal 9"},
+        {"|head -c 1 > /dev/null", "The printer did not take the whole job"},
+        {"|no-such-printer-command-here", "sh: 1: no-such-printer-command-here: not found"},
+        {"|exec sleep 600", "timed out after 200 ms"},
+        {"|  ", "No printer command given"},
+        {"|cat > /dev/null", ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.setting);
+        DevicePrinterPort printer(test.setting, std::chrono::milliseconds(200));
+        // More than a pipe holds, so a command that does not read is seen.
+        for (int i = 0; i < 4; ++i)
+            printer.send(std::string(64 * 1024, 'X'));
+        EXPECT_EQ(printer.endJob(), test.reason.empty());
+        EXPECT_EQ(printer.faultReason().substr(0, test.reason.size()), test.reason);
+        // The next job starts afresh.
+        printer.endJob();
+        EXPECT_EQ(printer.faultReason(), "");
+    }
+}
+
 // Asks again until the condition holds, for a long while at most, so a
 // loaded machine makes a test slower, never wrong.
 bool eventually(const std::function<bool()>& condition) {

@@ -68,6 +68,9 @@ class HeadlessPlatform : public Display,
     PrinterInput input() const override { return printerInput_; }
     // A printer that takes PDF: what it records is the documents.
     void setPrinterInput(PrinterInput input) { printerInput_ = input; }
+    std::string faultReason() const override { return faultReason_; }
+    // The reason a failed job gives the operator.
+    void setFaultReason(std::string reason) { faultReason_ = std::move(reason); }
     const std::string& printed() const { return printed_; }
     int printJobs() const { return printJobs_; }
     // An offline printer refuses every byte.
@@ -109,6 +112,7 @@ class HeadlessPlatform : public Display,
     bool jobRefused_ = false;
     bool jobsFail_ = false;
     PrinterInput printerInput_ = PrinterInput::PrinterBytes;
+    std::string faultReason_;
 };
 
 } // namespace brevane

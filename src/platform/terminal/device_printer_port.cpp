@@ -1,8 +1,10 @@
 #include "device_printer_port.h"
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -27,10 +29,17 @@ int millisecondsLeft(Clock::time_point deadline) {
     return static_cast<int>(std::max<long long>(left.count(), 0));
 }
 
+std::string timedOut(std::chrono::milliseconds limit) {
+    if (limit.count() % 1000 == 0)
+        return "timed out after " + std::to_string(limit.count() / 1000) + " s";
+    return "timed out after " + std::to_string(limit.count()) + " ms";
+}
+
 // The output is non-blocking: a destination that takes no bytes for the
 // time limit (a printer off line, a command that does not read) fails the
-// job instead of freezing the program.
-bool writeAll(int output, const std::string& bytes, std::chrono::milliseconds limit) {
+// job instead of freezing the program. 0 when every byte went, ETIMEDOUT,
+// or the error of the write.
+int writeAll(int output, const std::string& bytes, std::chrono::milliseconds limit) {
     std::size_t written = 0;
     auto deadline = Clock::now() + limit;
     while (written < bytes.size()) {
@@ -41,30 +50,58 @@ bool writeAll(int output, const std::string& bytes, std::chrono::milliseconds li
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return false;
+        if (n == 0) return EIO;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return errno;
         pollfd ready{.fd = output, .events = POLLOUT, .revents = 0};
         const int left = millisecondsLeft(deadline);
         if (left == 0 || (::poll(&ready, 1, left) == 0 && millisecondsLeft(deadline) == 0))
-            return false;
+            return ETIMEDOUT;
     }
-    return true;
+    return 0;
 }
 
 // Waits for the command to end, at most for the time limit; a command that
-// is still running then is stopped with everything it started.
-bool waitForCommand(pid_t command, int& status, std::chrono::milliseconds limit) {
+// is still running then is stopped with everything it started. 0 when it
+// ended in time, ETIMEDOUT, or the error of the wait.
+int waitForCommand(pid_t command, int& status, std::chrono::milliseconds limit) {
     const auto deadline = Clock::now() + limit;
     for (;;) {
         const pid_t waited = ::waitpid(command, &status, WNOHANG);
-        if (waited == command) return true;
-        if (waited < 0 && errno != EINTR) return false;
+        if (waited == command) return 0;
+        if (waited < 0 && errno != EINTR) return errno;
         if (millisecondsLeft(deadline) == 0) break;
         ::usleep(10000);
     }
     ::kill(-command, SIGKILL);
     while (::waitpid(command, &status, 0) < 0 && errno == EINTR) {
     }
-    return false;
+    return ETIMEDOUT;
+}
+
+// The first line the command wrote to its error output ("lp: No default
+// destination."), without its line end; empty when it wrote nothing.
+std::string firstErrorLine(int errors) {
+    char bytes[512];
+    const ssize_t n = ::pread(errors, bytes, sizeof bytes, 0);
+    if (n <= 0) return {};
+    std::string line(bytes, static_cast<std::size_t>(n));
+    // Blank lines before the message are passed over.
+    const std::size_t first = line.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "The printer command wrote to its error output";
+    line = line.substr(first);
+    line = line.substr(0, line.find('\n'));
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
+        line.pop_back();
+    // Control bytes (a tab, a colour sequence) would draw as symbols.
+    for (char& byte : line)
+        if (static_cast<unsigned char>(byte) < ' ') byte = ' ';
+    return line;
+}
+
+std::string statusText(int status) {
+    if (WIFSIGNALED(status))
+        return "The printer command was ended by signal " + std::to_string(WTERMSIG(status));
+    return "The printer command ended with status " + std::to_string(WEXITSTATUS(status));
 }
 
 } // namespace
@@ -77,16 +114,29 @@ DevicePrinterPort::DevicePrinterPort(std::string setting, std::chrono::milliseco
     : setting_(std::move(setting)), timeLimit_(timeLimit) {}
 
 DevicePrinterPort::~DevicePrinterPort() {
-    endJob();
+    finishJob();
+}
+
+void DevicePrinterPort::fail(const std::string& reason) {
+    failed_ = true;
+    if (reason_.empty()) reason_ = reason;
 }
 
 bool DevicePrinterPort::send(const std::string& bytes) {
     if (failed_) return false;
-    if (output_ < 0 && !open()) {
+    if (output_ < 0 && !open()) return false;
+    const int error = writeAll(output_, bytes, timeLimit_);
+    if (error == ETIMEDOUT) {
+        fail(timedOut(timeLimit_));
+        // A command that takes nothing more is stopped now, not waited for
+        // once again when the job ends.
+        if (command_ > 0) ::kill(-command_, SIGKILL);
+    } else if (error == EPIPE && command_ > 0) {
+        // The command has ended; how it ended tells the operator more.
         failed_ = true;
-        return false;
+    } else if (error != 0) {
+        fail(std::strerror(error));
     }
-    if (!writeAll(output_, bytes, timeLimit_)) failed_ = true;
     return !failed_;
 }
 
@@ -94,7 +144,10 @@ bool DevicePrinterPort::send(const std::string& bytes) {
 // shows that the bytes did not all arrive.
 bool DevicePrinterPort::closeOutput() {
     bool succeeded = true;
-    if (output_ >= 0 && ::close(output_) != 0 && errno != EINTR) succeeded = false;
+    if (output_ >= 0 && ::close(output_) != 0 && errno != EINTR) {
+        fail(std::strerror(errno));
+        succeeded = false;
+    }
     output_ = -1;
     if (command_ > 0) succeeded = commandSucceeded() && succeeded;
     command_ = -1;
@@ -107,7 +160,14 @@ bool DevicePrinterPort::endPage() {
 }
 
 bool DevicePrinterPort::endJob() {
+    return finishJob();
+}
+
+bool DevicePrinterPort::finishJob() {
     const bool succeeded = closeOutput() && !failed_;
+    if (!succeeded && reason_.empty()) reason_ = "The printer did not take the whole job";
+    lastReason_ = succeeded ? std::string() : reason_;
+    reason_.clear();
     failed_ = false;
     return succeeded;
 }
@@ -117,18 +177,26 @@ std::string DevicePrinterPort::destination() const {
 }
 
 // The command has its whole job once its input is closed; it succeeded
-// when it exits with status 0 and said nothing on its error output.
+// when it exits with status 0 and said nothing on its error output. What
+// it said comes first among the reasons: it names the real trouble ("lp:
+// No default destination."), where a failed write only saw it go.
 bool DevicePrinterPort::commandSucceeded() {
     int status = 0;
-    bool succeeded = waitForCommand(command_, status, timeLimit_) && WIFEXITED(status) &&
-                     WEXITSTATUS(status) == 0;
-    if (commandErrors_ >= 0) {
-        struct stat errors {};
-        if (::fstat(commandErrors_, &errors) != 0 || errors.st_size > 0) succeeded = false;
-        ::close(commandErrors_);
-        commandErrors_ = -1;
+    const int waited = waitForCommand(command_, status, timeLimit_);
+    const std::string said = commandErrors_ >= 0 ? firstErrorLine(commandErrors_) : "";
+    if (commandErrors_ >= 0) ::close(commandErrors_);
+    commandErrors_ = -1;
+    if (!said.empty()) {
+        failed_ = true;
+        reason_ = said;
     }
-    return succeeded;
+    if (waited == ETIMEDOUT)
+        fail(timedOut(timeLimit_));
+    else if (waited != 0)
+        fail(std::strerror(waited));
+    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        fail(statusText(status));
+    return said.empty() && waited == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 bool DevicePrinterPort::open() {
@@ -137,6 +205,7 @@ bool DevicePrinterPort::open() {
     // Non-blocking, so that a pipe nobody reads or a device that is not
     // there fails at once instead of waiting.
     output_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (output_ < 0) fail(std::strerror(errno));
     return output_ >= 0;
 }
 
@@ -145,9 +214,15 @@ bool DevicePrinterPort::open() {
 // its error output to a file in memory, which is looked at when the job
 // ends (a pipe could fill up while the command is still reading the job).
 bool DevicePrinterPort::openCommand(const std::string& command) {
-    if (command.find_first_not_of(' ') == std::string::npos) return false;
+    if (command.find_first_not_of(' ') == std::string::npos) {
+        fail("No printer command given");
+        return false;
+    }
     int pipeEnds[2];
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return false;
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        fail(std::strerror(errno));
+        return false;
+    }
     commandErrors_ = ::memfd_create("brevane-printer-errors", MFD_CLOEXEC);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -181,6 +256,7 @@ bool DevicePrinterPort::openCommand(const std::string& command) {
         ::close(pipeEnds[1]);
         if (commandErrors_ >= 0) ::close(commandErrors_);
         commandErrors_ = -1;
+        fail(std::strerror(started));
         return false;
     }
     command_ = child;

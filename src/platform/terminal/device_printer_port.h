@@ -24,7 +24,8 @@ void ignoreBrokenPipes();
 // too, when the command exits with a failure status or writes anything to its error output (lp does
 // so for an unknown queue). Nothing waits for ever: a destination that takes no bytes for the time
 // limit, or a command still running that long after its job, fails the
-// job (the command is then stopped).
+// job (the command is then stopped). A failed job keeps its reason for the
+// operator.
 class DevicePrinterPort final : public PrinterPort {
   public:
     // How long a destination may take no bytes, and a command may run on
@@ -41,12 +42,16 @@ class DevicePrinterPort final : public PrinterPort {
     bool endPage() override;
     bool endJob() override;
     std::string destination() const override;
+    std::string faultReason() const override { return lastReason_; }
 
   private:
     bool open();
     bool openCommand(const std::string& command);
     bool commandSucceeded();
     bool closeOutput();
+    bool finishJob();
+    // Marks the job failed; the first reason given is the one kept.
+    void fail(const std::string& reason);
 
     std::string setting_;
     std::chrono::milliseconds timeLimit_;
@@ -54,6 +59,8 @@ class DevicePrinterPort final : public PrinterPort {
     pid_t command_ = -1;
     int commandErrors_ = -1; // the command's error output, kept in memory
     bool failed_ = false;
+    std::string reason_;     // why the job now running failed
+    std::string lastReason_; // why the job that ended last failed
 };
 
 } // namespace brevane
