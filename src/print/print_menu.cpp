@@ -124,9 +124,24 @@ template <class Flow> bool PrintMenu::printJob(Flow flow) {
 }
 
 bool PrintMenu::printPage(Page page) {
+    return whilePrinting([&] {
+        page(channel_, sources());
+        return !channel_.faulted();
+    });
+}
+
+// A printer may take its time (up to the port's time limit) before it
+// answers; meanwhile the screen says that the program is printing, rather
+// than still asking for the printer to be made ready.
+template <class Pages> bool PrintMenu::whilePrinting(Pages pages) {
     jobStarted_ = true;
-    page(channel_, sources());
-    return !channel_.faulted();
+    ui_.messages.clearArea();
+    setWindowLines(state_, {"Printing MARSgram ..."});
+    OpenWindow notice = ui_.messages.showWhileBusy();
+    const bool printed = pages();
+    notice.close();
+    ui_.messages.clearArea();
+    return printed;
 }
 
 void PrintMenu::sendCode(std::string_view code) {
@@ -161,7 +176,10 @@ void PrintMenu::fileCopies(Paper paper) {
         if (answer == 0) return;
         lastCopyAnswer_ = answer;
         if (answer == NoItem) {
-            sendCode(codes().resetPrinter);
+            whilePrinting([&] {
+                channel_.sendCode(codes().resetPrinter);
+                return channel_.flush();
+            });
             return;
         }
         sendCode(codes().letterQualityOff);

@@ -65,6 +65,9 @@ class PrintMenu {
     void offerPrintFileDeletion();
     // Prints a page of the job; false when the printer refused it.
     bool printPage(Page page);
+    // Runs the printing step under a notice that the program is printing;
+    // the step's answer, false when the printer refused the pages.
+    template <class Pages> bool whilePrinting(Pages pages);
 
     // The lines, "<CR> to continue " and a key; false on Esc.
     bool acknowledge(std::initializer_list<const char*> lines);

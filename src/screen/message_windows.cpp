@@ -140,13 +140,25 @@ OpenWindow MessageWindows::showAndWaitForReturn() {
     return window;
 }
 
-void MessageWindows::showInformation() {
+OpenWindow MessageWindows::openOneLineWindow() {
     state_.windowLineCount = 1;
     OpenWindow window = openInformationWindow(sizeWindowToLines(), 0);
     windows_.printCentredInWindow(1, state_.windowLines[1]);
+    return window;
+}
+
+void MessageWindows::showInformation() {
+    OpenWindow window = openOneLineWindow();
     console_.pause(displayPause(config_));
     window.close();
     clearArea();
+}
+
+OpenWindow MessageWindows::showWhileBusy() {
+    OpenWindow window = openOneLineWindow();
+    console_.hideCursor();
+    console_.present();
+    return window;
 }
 
 } // namespace brevane

@@ -40,6 +40,10 @@ class MessageWindows {
     // long as the caller keeps the handle.
     [[nodiscard]] OpenWindow showAndWaitForReturn();
     void showInformation();
+    // Opens an information window with windowLines element 1 and shows the
+    // screen at once, for a step that may keep the operator waiting; the
+    // window stays open for as long as the caller keeps the handle.
+    [[nodiscard]] OpenWindow showWhileBusy();
     // Puts the text into windowLines element 0 and shows the warning.
     void warn(const std::string& message);
     // The same, with a second line under the message that says why (none
@@ -50,6 +54,8 @@ class MessageWindows {
     void showWarningWith(const std::string& reason);
     // An information window of the size and place sizeWindowToLines gave.
     OpenWindow openInformationWindow(const WindowGeometry& g, int growFlag);
+    // windowLines element 1 centred in an information window.
+    OpenWindow openOneLineWindow();
 
     Console& console_;
     WindowStack& windows_;

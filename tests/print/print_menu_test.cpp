@@ -55,6 +55,13 @@ TEST(PrintMenu, TwoFileCopies) {
                   form);
         EXPECT_EQ(run.sawText("Make sure printer is loaded with plain paper, ready, and on-line"),
                   !form);
+        // While a printer takes its time, the screen says what goes on.
+        ASSERT_FALSE(run.platform().screensAtPrinting().empty());
+        for (const ScreenImage& printing : run.platform().screensAtPrinting()) {
+            EXPECT_TRUE(screenHolds(printing, "Printing MARSgram ..."));
+            EXPECT_FALSE(screenHolds(printing, "Make sure printer"));
+            EXPECT_FALSE(screenHolds(printing, "<CR> to continue"));
+        }
         EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
     }
 }

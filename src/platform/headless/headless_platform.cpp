@@ -41,6 +41,7 @@ void HeadlessPlatform::show(const ScreenImage& image) {
 }
 
 bool HeadlessPlatform::send(const std::string& bytes) {
+    atPrinting_.push_back(shown_);
     if (printerOffline_ || jobRefused_) return false;
     if (faultArmed_ && bytes.size() > bytesBeforeFault_) {
         printed_ += bytes.substr(0, bytesBeforeFault_);

@@ -71,6 +71,8 @@ class HeadlessPlatform : public Display,
     std::string faultReason() const override { return faultReason_; }
     // The reason a failed job gives the operator.
     void setFaultReason(std::string reason) { faultReason_ = std::move(reason); }
+    // The screen as it stood each time bytes reached the printer.
+    const std::vector<ScreenImage>& screensAtPrinting() const { return atPrinting_; }
     const std::string& printed() const { return printed_; }
     int printJobs() const { return printJobs_; }
     // An offline printer refuses every byte.
@@ -113,6 +115,7 @@ class HeadlessPlatform : public Display,
     bool jobsFail_ = false;
     PrinterInput printerInput_ = PrinterInput::PrinterBytes;
     std::string faultReason_;
+    std::vector<ScreenImage> atPrinting_;
 };
 
 } // namespace brevane
