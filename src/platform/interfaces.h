@@ -70,6 +70,12 @@ class PrinterPort {
     // program asks the operator to turn the paper. False when that failed;
     // the rest of the job is then refused.
     virtual bool endPage() { return true; }
+    // Sends the last bytes of a job (the printer reset) with printer faults
+    // ignored: whatever becomes of them, the job has printed when the bytes
+    // before them have. A destination that prints page by page prints them
+    // now. Nothing is sent once the job has failed. A destination that
+    // cannot tell these bytes from the job's takes them as the job's.
+    virtual void sendIgnoringFaults(const std::string& bytes) { send(bytes); }
     // Ends one print job. False when the job failed: bytes were refused, or
     // the printer reported a failure only once it had the whole job (a
     // printer command that exits with a failure status or complains on its

@@ -177,8 +177,8 @@ void PrintMenu::fileCopies(Paper paper) {
         lastCopyAnswer_ = answer;
         if (answer == NoItem) {
             whilePrinting([&] {
-                channel_.sendCode(codes().resetPrinter);
-                return channel_.flush();
+                channel_.sendFinalCode(codes().resetPrinter);
+                return true;
             });
             return;
         }

@@ -51,6 +51,13 @@ bool PrinterChannel::finishPage() {
     return !faulted_;
 }
 
+void PrinterChannel::sendFinalCode(std::string_view code) {
+    if (!flush()) return;
+    send(code);
+    if (!pending_.empty()) port_.sendIgnoringFaults(pending_);
+    pending_.clear();
+}
+
 bool PrinterChannel::endJob() {
     flush();
     const bool succeeded = port_.endJob() && !faulted_;

@@ -41,6 +41,10 @@ class PrinterChannel {
     // out before the program waits for the operator; false once the job has
     // a fault.
     bool finishPage();
+    // The last code of a job (the printer reset), sent with printer faults
+    // ignored: whether the job printed is decided by the bytes before it.
+    // Nothing is sent once the job has a fault.
+    void sendFinalCode(std::string_view code);
     // Flushes and ends the job at the port. False when any byte of the job
     // was refused or the port reports that the finished job failed. The
     // fault is cleared, so the next job tries again.

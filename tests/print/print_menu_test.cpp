@@ -66,6 +66,26 @@ TEST(PrintMenu, TwoFileCopies) {
     }
 }
 
+TEST(PrintMenu, ResetRefusedStillPrinted) {
+    // The printer takes both pages whole and refuses the reset after them:
+    // the MARSgram has printed, so there is no warning and no print menu
+    // inviting a second print.
+    ProgramRun run;
+    run.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);
+    ProgramRun measure;
+    measure.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);
+    const std::string plainNoCopy = "<Down><Enter><Enter><Enter>";
+    measure.run(toPrintMenu() + plainNoCopy);
+    const std::string& whole = measure.platform().printed();
+    ASSERT_EQ(whole.substr(whole.size() - 7), "<RESET>");
+    run.platform().setPrinterFailsAfter(whole.size() - 7);
+    run.run(toPrintMenu() + plainNoCopy);
+    EXPECT_FALSE(shownToOperator(run.platform(), "not ready!"));
+    EXPECT_EQ(run.platform().printed(), whole.substr(0, whole.size() - 7));
+    EXPECT_EQ(run.platform().printJobs(), 1);
+    EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+}
+
 TEST(PrintMenu, SavedThenRecalled) {
     ProgramRun run;
     run.run(toPrintMenu("SGT SAVED") + "<Down><Down><Enter>" // Save MARSgram to file

@@ -113,6 +113,7 @@ struct PageRefusingPort : PrinterPort {
         return true;
     }
     bool endPage() override { return false; }
+    void sendIgnoringFaults(const std::string& bytes) override { received += bytes; }
     bool endJob() override { return true; }
     std::string destination() const override { return "|lp"; }
     std::string received;

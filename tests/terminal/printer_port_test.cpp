@@ -127,7 +127,7 @@ TEST_F(PrinterPortTest, OneCommandRunPerPage) {
     // over: the address side must have been printed by then.
     EXPECT_EQ(std::distance(fs::directory_iterator(pages), fs::directory_iterator()), 1);
     printFormTextSide(channel, page.sources());
-    channel.sendCode(page.definition.resetPrinter);
+    channel.sendFinalCode(page.definition.resetPrinter);
     EXPECT_TRUE(channel.endJob());
     std::multiset<std::string> received;
     for (const auto& entry : fs::directory_iterator(pages))
@@ -136,6 +136,34 @@ TEST_F(PrinterPortTest, OneCommandRunPerPage) {
               (std::multiset<std::string>{brevane::testing::printed(page, printFormAddressSide),
                                           brevane::testing::printed(page, printFormTextSide),
                                           page.definition.resetPrinter}));
+}
+
+TEST_F(PrinterPortTest, ResetRunMayFail) {
+    // Every run keeps its bytes; a run too short to be a page fails, as a
+    // queue may refuse a job of two bytes. The reset is such a run: the job
+    // has printed all the same.
+    const fs::path pages = dir_ / "pages";
+    fs::create_directory(pages);
+    DevicePrinterPort port("|f=$(mktemp -p '" + pages.string() +
+                           "' run.XXXXXX); cat > \"$f\"; [ $(wc -c < \"$f\") -gt 2 ]");
+    PrinterChannel channel(port);
+    channel.send("TEXT SIDE");
+    channel.formFeed();
+    EXPECT_TRUE(channel.finishPage());
+    channel.sendFinalCode("\x1b@");
+    EXPECT_TRUE(channel.endJob());
+    EXPECT_EQ(port.faultReason(), "");
+    std::multiset<std::string> received;
+    for (const auto& entry : fs::directory_iterator(pages))
+        received.insert(readBytes(entry.path()));
+    EXPECT_EQ(received, (std::multiset<std::string>{"TEXT SIDE\x0c", "\x1b@"}));
+    // A job whose page failed sends no reset at all.
+    DevicePrinterPort refusing("|cat > /dev/null; exit 1");
+    PrinterChannel refused(refusing);
+    refused.send("PAGE");
+    EXPECT_FALSE(refused.finishPage());
+    refused.sendFinalCode("\x1b@");
+    EXPECT_FALSE(refused.endJob());
 }
 
 TEST_F(PrinterPortTest, FaultSaysWhy) {

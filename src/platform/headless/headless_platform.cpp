@@ -53,6 +53,12 @@ bool HeadlessPlatform::send(const std::string& bytes) {
     return true;
 }
 
+void HeadlessPlatform::sendIgnoringFaults(const std::string& bytes) {
+    if (jobRefused_) return;
+    send(bytes);
+    jobRefused_ = false;
+}
+
 bool HeadlessPlatform::endJob() {
     ++printJobs_;
     const bool failed = jobRefused_ || printerOffline_ || jobsFail_;

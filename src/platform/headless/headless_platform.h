@@ -64,6 +64,7 @@ class HeadlessPlatform : public Display,
     // Printer
     bool send(const std::string& bytes) override;
     bool endJob() override;
+    void sendIgnoringFaults(const std::string& bytes) override;
     std::string destination() const override { return "HEADLESS PRINTER"; }
     PrinterInput input() const override { return printerInput_; }
     // A printer that takes PDF: what it records is the documents.

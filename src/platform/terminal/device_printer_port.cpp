@@ -159,6 +159,17 @@ bool DevicePrinterPort::endPage() {
     return !failed_;
 }
 
+// For a command the bytes are a run of their own (the pages before them
+// have been printed already), waited for now, so that the job's end does
+// not wait again.
+void DevicePrinterPort::sendIgnoringFaults(const std::string& bytes) {
+    if (failed_) return;
+    send(bytes);
+    endPage();
+    failed_ = false;
+    reason_.clear();
+}
+
 bool DevicePrinterPort::endJob() {
     return finishJob();
 }

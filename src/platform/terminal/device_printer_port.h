@@ -40,6 +40,7 @@ class DevicePrinterPort final : public PrinterPort {
 
     bool send(const std::string& bytes) override;
     bool endPage() override;
+    void sendIgnoringFaults(const std::string& bytes) override;
     bool endJob() override;
     std::string destination() const override;
     std::string faultReason() const override { return lastReason_; }
