@@ -1,4 +1,5 @@
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -208,6 +209,26 @@ bool eventually(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
+}
+
+TEST_F(PrinterPortTest, LeftoverEndsWithPort) {
+    // A command that leaves something running when it ends: the job has
+    // printed, and what it left is ended when the program ends.
+    const fs::path pidFile = dir_ / "leftover.pid";
+    {
+        DevicePrinterPort printer("|cat > /dev/null; sleep 77 & echo $! > '" + pidFile.string() +
+                                  "'");
+        EXPECT_TRUE(printer.send("PAGE"));
+        EXPECT_TRUE(printer.endJob());
+        const std::string pid = text::trimRight(readBytes(pidFile));
+        ASSERT_FALSE(pid.empty());
+        EXPECT_EQ(::kill(std::stoi(pid), 0), 0) << "the leftover runs while the program does";
+    }
+    std::string state;
+    EXPECT_TRUE(eventually([&] {
+        state = readBytes("/proc/" + text::trimRight(readBytes(pidFile)) + "/stat");
+        return state.empty() || state.find(") Z ") != std::string::npos;
+    })) << state;
 }
 
 TEST_F(PrinterPortTest, StuckCommandStopped) {

@@ -1,5 +1,7 @@
 #include "terminal_rescue.h"
 
+#include "device_printer_port.h"
+
 #include <algorithm>
 #include <array>
 #include <csignal>
@@ -22,6 +24,9 @@ std::array<bool, rescuedSignals.size()> ignoredByShell{};
 volatile std::sig_atomic_t armed = 0;
 
 extern "C" void rescueTerminal(int signal) {
+    // A printer command the program is waiting for ends with the program,
+    // instead of running on adopted by init.
+    endPrinterCommand();
     if (armed) {
         armed = 0;
         std::size_t written = 0;

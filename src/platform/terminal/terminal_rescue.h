@@ -6,7 +6,8 @@ namespace brevane {
 // Gives the terminal back when the program is ended by a signal or
 // crashes: the handlers only write a prepared reset sequence and put the
 // saved terminal modes back, which is safe inside a signal handler, and
-// then let the signal take its default course.
+// then let the signal take its default course. A printer command still
+// running is ended on the way.
 
 // Saves the terminal modes as the shell left them, and which of those
 // signals the shell told the program to ignore (nohup); call before curses
