@@ -17,6 +17,18 @@ bool PdfPrinterPort::endPage() {
     return !failed_;
 }
 
+// A code after the last page prints nothing on a drawn page; whatever
+// becomes of it leaves the job's result as its pages made it.
+void PdfPrinterPort::sendIgnoringFaults(const std::string& bytes) {
+    if (!drawsPages()) {
+        output_.sendIgnoringFaults(bytes);
+        return;
+    }
+    const bool failedBefore = failed_;
+    send(bytes);
+    failed_ = failedBefore;
+}
+
 bool PdfPrinterPort::endJob() {
     if (!drawsPages()) return output_.endJob();
     if (model_) {

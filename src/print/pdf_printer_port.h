@@ -26,7 +26,9 @@ class PdfPrinterPort : public PrinterPort {
     bool send(const std::string& bytes) override;
     bool endPage() override;
     bool endJob() override;
+    void sendIgnoringFaults(const std::string& bytes) override;
     std::string destination() const override { return output_.destination(); }
+    std::string faultReason() const override { return output_.faultReason(); }
     PrinterInput input() const override { return output_.input(); }
     PaperSize paperSize() const override { return output_.paperSize(); }
 

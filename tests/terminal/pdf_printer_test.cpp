@@ -113,14 +113,16 @@ TEST_F(PdfPrinterTest, FaultsAsAnyPrinter) {
     const std::string missing = (directory_ / "no-such-directory" / "job.pdf").string();
     struct Case {
         std::string setting;
-        bool atFirstPage; // a command is handed each page: the first one fails
+        bool atFirstPage;   // a command is handed each page: the first one fails
+        std::string reason; // as a command of the code printer gives it
     };
     const Case cases[] = {
-        {"pdf:" + missing, false},
-        {"pdf:", false},
-        {"pdf:|exit 3", true},
-        {"pdf:|cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2", true},
-        {"pdf:|", true},
+        {"pdf:" + missing, false, ""},
+        {"pdf:", false, ""},
+        {"pdf:|exit 3", true, "The printer command ended with status 3"},
+        {"pdf:|cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2", true,
+         "lp: The printer or class does not exist."},
+        {"pdf:|", true, "No printer command given"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.setting);
@@ -129,6 +131,9 @@ TEST_F(PdfPrinterTest, FaultsAsAnyPrinter) {
         EXPECT_EQ(printer.channel.faulted(), test.atFirstPage);
         printFormTextSide(printer.channel, page_.sources());
         EXPECT_FALSE(printer.channel.endJob());
+        if (!test.reason.empty()) {
+            EXPECT_EQ(printer.channel.faultReason(), test.reason);
+        }
         EXPECT_EQ(printer.channel.destination(), test.setting);
     }
     EXPECT_EQ(directory_.names(), std::vector<std::string>{"kept.pdf"});

@@ -21,9 +21,13 @@ class PdfCommandPort final : public PrinterPort {
     bool send(const std::string& bytes) override { return command_.send(bytes); }
     bool endPage() override { return command_.endPage(); }
     bool endJob() override { return command_.endJob(); }
+    void sendIgnoringFaults(const std::string& bytes) override {
+        command_.sendIgnoringFaults(bytes);
+    }
     std::string destination() const override {
         return std::string(PdfPrefix) + command_.destination();
     }
+    std::string faultReason() const override { return command_.faultReason(); }
     PrinterInput input() const override { return PrinterInput::PdfForEachPage; }
     PaperSize paperSize() const override { return paper_; }
 
