@@ -4,19 +4,9 @@
 #include "main_setup.h"
 #include "printer_code_editor.h"
 #include "screen/ui.h"
+#include "setup_entry.h"
 
 namespace brevane {
-
-// How the next "Enter SETUP" begins: at the setup menu, or straight at the
-// main setup when the start-up could not load MARSGRAM.DAT.
-enum class SetupEntry { Menu = 0, AfterFailedLoad = 1 };
-
-inline void setSetupEntry(SharedState& state, SetupEntry entry) {
-    setRunMode(state, entry);
-}
-inline SetupEntry setupEntry(const SharedState& state) {
-    return runModeAs<SetupEntry>(state);
-}
 
 // "Enter SETUP": the setup menu, leading to the main setup or the printer
 // code editor; straight to the main setup after a failed start-up load.

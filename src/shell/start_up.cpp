@@ -1,6 +1,6 @@
 #include "start_up.h"
 
-#include "setup/setup.h"
+#include "setup/setup_entry.h"
 
 namespace brevane {
 
