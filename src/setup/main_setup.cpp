@@ -45,6 +45,7 @@ constexpr auto DelayExplanation = std::to_array<const char*>({
 } // namespace
 
 void MainSetup::run() {
+    saveFailed_ = false;
     showTitleAndLoad();
     for (;;) {
         applySetupDefaults(config_);
@@ -61,7 +62,7 @@ void MainSetup::run() {
             ask(question);
         ColourScreen(ui_.console, ui_.windows, config_, draftWindowColors_).run();
         askDelay();
-        if (summary() == SummaryAnswer::Saved) return;
+        if (summary() != SummaryAnswer::StartAgain) return;
     }
 }
 
@@ -201,11 +202,13 @@ void MainSetup::inlineEntry() {
 }
 
 // A typed line at the cursor; Esc ends it like Enter.
-void MainSetup::readAnswerLine() {
+bool MainSetup::readAnswerLine() {
     state_.escapePressed = 0;
     ui_.console.showCursor();
     ui_.input.readKeyLine();
+    const bool escapedLine = escaped(state_);
     state_.escapePressed = 0;
+    return escapedLine;
 }
 
 void MainSetup::askDelay() {

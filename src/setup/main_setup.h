@@ -33,7 +33,11 @@ class MainSetup {
     void run();
 
   private:
-    enum class SummaryAnswer { Saved, StartAgain };
+    enum class SummaryAnswer { Saved, StartAgain, KeptUnsaved };
+    struct Confirmation {
+        std::string answer;
+        bool escaped;
+    };
 
     void showTitleAndLoad();
     void explainFailedLoad(int error);
@@ -43,14 +47,16 @@ class MainSetup {
     void askPath();
     void askDelay();
     void inlineEntry();
-    void readAnswerLine();
+    // True when Esc ended the line.
+    bool readAnswerLine();
 
     SummaryAnswer summary();
     void showSummary();
     void showOperator();
     void showColoursAndDelay();
     void showWindowSamples();
-    std::string askConfirmation(int row);
+    Confirmation askConfirmation(int row);
+    SummaryAnswer keepUnsaved();
     bool save();
 
     Ui& ui_;
@@ -58,6 +64,7 @@ class MainSetup {
     Configuration& config_;
     const std::filesystem::path& directory_;
     DraftWindowColours draftWindowColors_{};
+    bool saveFailed_ = false; // MARSGRAM.DAT refused a write in this run of the setup
 };
 
 } // namespace brevane

@@ -52,15 +52,26 @@ MainSetup::SummaryAnswer MainSetup::summary() {
         Console& out = ui_.console;
         out.newLine();
         const int row = out.cursorRow();
-        std::string answer = askConfirmation(row);
         // A failed write is reported and the question asked again: the
         // setup never ends as if it had saved, and nothing typed is lost.
-        while (answer == "Y" || answer == "y") {
+        for (;;) {
+            const Confirmation reply = askConfirmation(row);
+            if (reply.escaped && saveFailed_) return keepUnsaved();
+            if (reply.answer == "N" || reply.answer == "n") return SummaryAnswer::StartAgain;
+            if (reply.answer != "Y" && reply.answer != "y") break;
             if (save()) return SummaryAnswer::Saved;
-            answer = askConfirmation(row);
+            saveFailed_ = true;
         }
-        if (answer == "N" || answer == "n") return SummaryAnswer::StartAgain;
     }
+}
+
+// Once MARSGRAM.DAT has refused a write, Esc leaves the setup with the new
+// values in use until the program ends: a file that cannot be written
+// must not keep the operator in the setup.
+MainSetup::SummaryAnswer MainSetup::keepUnsaved() {
+    ui_.console.clearScreen();
+    ui_.messages.warn("New setup in use for this run only: MARSGRAM.DAT was not saved!");
+    return SummaryAnswer::KeptUnsaved;
 }
 
 void MainSetup::showSummary() {
@@ -122,15 +133,20 @@ void MainSetup::showWindowSamples() {
     }
 }
 
-// The question on the given row, over whatever an earlier answer left there.
-std::string MainSetup::askConfirmation(int row) {
+// The question on the given row, over whatever an earlier answer left there;
+// after a failed write, the way out below it.
+MainSetup::Confirmation MainSetup::askConfirmation(int row) {
     Console& out = ui_.console;
+    if (saveFailed_) {
+        out.moveCursor(row + 1, QuestionColumn);
+        out.write("<ESC> = use these values for this run, unsaved");
+    }
     out.moveCursor(row, QuestionColumn);
     out.writeBlanks(ScreenColumns - QuestionColumn);
     out.moveCursor(row, QuestionColumn);
     out.write("Is this correct (Y or N)? ");
-    readAnswerLine();
-    return state_.inputLine;
+    const bool escaped = readAnswerLine();
+    return {state_.inputLine, escaped};
 }
 
 bool MainSetup::save() {

@@ -280,5 +280,26 @@ TEST(MainSetup, FailedSaveAskedAgain) {
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
 }
 
+// When MARSGRAM.DAT cannot be written at all, Esc after the failed Y
+// leaves the setup: the new values are used for this run, and the
+// operator is told that they were not saved.
+TEST(MainSetup, UnsavedSetupLeftByEsc) {
+    ProgramRun run{""};
+    const std::filesystem::path file = run.directory().path() / "MARSGRAM.DAT";
+    std::filesystem::create_directory(file);
+    std::string keys = newStationKeys();
+    keys.replace(keys.size() - std::string("Y<Enter>").size(), std::string::npos, "<Esc>");
+    keys += "Y<Enter><Esc>"; // Esc before a failed write is an empty answer
+    EXPECT_FALSE(run.run(keys));
+    EXPECT_TRUE(shownToOperator(run.platform(), "opening file MARSGRAM.DAT"));
+    EXPECT_TRUE(run.sawText("<ESC> = use these values for this run, unsaved"));
+    EXPECT_TRUE(shownToOperator(run.platform(),
+                                "New setup in use for this run only: MARSGRAM.DAT was not saved!"));
+    EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
+    EXPECT_EQ(run.parts().config.operatorName, "John Operator");
+    EXPECT_EQ(run.parts().config.messageDelay, 3);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
 } // namespace
 } // namespace brevane::testing
