@@ -5,24 +5,21 @@
 namespace brevane {
 
 namespace {
-// The warning window adds four columns to its text and must stay on the
-// 80-column screen.
-constexpr long LongestWarning = 74;
 constexpr std::string_view Before = "Printer ";
 constexpr std::string_view After = " not ready!  Printing stopped.";
 } // namespace
 
 std::string printerFaultText(std::string_view destination) {
-    const long room = LongestWarning - static_cast<long>(Before.size() + After.size());
+    const long room = static_cast<long>(LongestWarning - Before.size() - After.size());
     std::string named = text::left(destination, room);
     if (static_cast<long>(destination.size()) > room) named = text::left(named, room - 3) + "...";
     return std::string(Before) + named + std::string(After);
 }
 
 std::string printerFaultReasonText(std::string_view reason) {
-    std::string line = text::left(reason, LongestWarning);
-    if (static_cast<long>(reason.size()) > LongestWarning)
-        line = text::left(line, LongestWarning - 3) + "...";
+    const long longest = static_cast<long>(LongestWarning);
+    std::string line = text::left(reason, longest);
+    if (static_cast<long>(reason.size()) > longest) line = text::left(line, longest - 3) + "...";
     return line;
 }
 

@@ -6,7 +6,9 @@
 
 namespace brevane {
 
-// The words of the warning for a failed open of currentFileName.
+// The words of the warning for a failed open of currentFileName. A name
+// too long for the warning window is shortened at its start ("..." and
+// its end), so the error number and the file's own name stay in view.
 std::string fileErrorText(int errorNumber, const std::string& fileName);
 
 // Shows that warning (tune and display pause) for state.currentFileName.

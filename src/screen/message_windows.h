@@ -16,6 +16,10 @@ struct WindowGeometry {
     int centredTop = 0;
 };
 
+// The longest message a warning window shows whole: its frame and margins
+// take four columns and its shadow two more, within the 80 of the screen.
+inline constexpr std::size_t LongestWarning = 74;
+
 // The warning tune: "MB T180 O3 L4 C C O2 A O3 D L2 C L2 O2 A", each note
 // sounding for seven eighths of its length.
 std::vector<Note> warningTune();

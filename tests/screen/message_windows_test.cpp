@@ -320,5 +320,33 @@ TEST_F(MessageWindowsTest, FileErrorTexts) {
     }
 }
 
+// A name too long for the window loses its start: the error number, the
+// file's own name and the end of the words stay in view.
+TEST_F(MessageWindowsTest, LongNameCutFirst) {
+    const std::string deep = "/srv/" + std::string(80, 'd') + "/MARS/MG001.TXT";
+    struct Case {
+        int error;
+        std::string name, start, end;
+    };
+    const Case cases[] = {
+        {70, deep, "Error  70 opening file ...", "ddd/MARS/MG001.TXT"},
+        {53, deep, "File ...", "ddd/MARS/MG001.TXT not found!"},
+        {76, deep, "Path to ...", "ddd/MARS/MG001.TXTnot found.  Check path name."},
+        {70, std::string(51, 'N'), "Error  70 opening file NNN", "NNN"}, // just fits
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        ScreenFixture f;
+        f.state.currentFileName = c.name;
+        f.ui.messages.usePromptArea();
+        reportFileError(c.error, f.state, f.ui.messages);
+        const std::string& text = f.state.windowLines[0];
+        EXPECT_TRUE(text.starts_with(c.start)) << text;
+        EXPECT_TRUE(text.ends_with(c.end)) << text;
+        const std::string shownRow = textAt(f.atLastPause(), 15, 1, 80);
+        EXPECT_NE(shownRow.find(text), std::string::npos) << shownRow;
+    }
+}
+
 } // namespace
 } // namespace brevane
