@@ -114,11 +114,11 @@ TEST_F(PdfPrinterTest, FaultsAsAnyPrinter) {
     struct Case {
         std::string setting;
         bool atFirstPage;   // a command is handed each page: the first one fails
-        std::string reason; // as a command of the code printer gives it
+        std::string reason; // as the code printer's destinations give it
     };
     const Case cases[] = {
-        {"pdf:" + missing, false, ""},
-        {"pdf:", false, ""},
+        {"pdf:" + missing, false, "No such file or directory"},
+        {"pdf:", false, "No PDF file named"},
         {"pdf:|exit 3", true, "The printer command ended with status 3"},
         {"pdf:|cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2", true,
          "lp: The printer or class does not exist."},
@@ -131,9 +131,7 @@ TEST_F(PdfPrinterTest, FaultsAsAnyPrinter) {
         EXPECT_EQ(printer.channel.faulted(), test.atFirstPage);
         printFormTextSide(printer.channel, page_.sources());
         EXPECT_FALSE(printer.channel.endJob());
-        if (!test.reason.empty()) {
-            EXPECT_EQ(printer.channel.faultReason(), test.reason);
-        }
+        EXPECT_EQ(printer.channel.faultReason(), test.reason);
         EXPECT_EQ(printer.channel.destination(), test.setting);
     }
     EXPECT_EQ(directory_.names(), std::vector<std::string>{"kept.pdf"});

@@ -1,6 +1,7 @@
 #include "pdf_file_port.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <stdlib.h>
@@ -47,34 +48,42 @@ PdfFilePort::~PdfFilePort() {
     discardTemporary();
 }
 
+bool PdfFilePort::fail(const std::string& reason) {
+    failed_ = true;
+    if (reason_.empty()) reason_ = reason;
+    return false;
+}
+
 bool PdfFilePort::send(const std::string& bytes) {
-    if (failed_ || (temporary_ < 0 && !openTemporary()) || !writeAll(temporary_, bytes))
-        failed_ = true;
-    return !failed_;
+    if (failed_ || (temporary_ < 0 && !openTemporary())) return false;
+    return writeAll(temporary_, bytes) || fail(std::strerror(errno));
 }
 
 bool PdfFilePort::endJob() {
-    const bool succeeded = !failed_ && (temporary_ < 0 || replaceFile());
+    const bool succeeded =
+        !failed_ && (temporary_ < 0 || replaceFile() || fail(std::strerror(errno)));
     discardTemporary();
+    lastReason_ = succeeded ? std::string() : reason_;
+    reason_.clear();
     failed_ = false;
     return succeeded;
 }
 
 bool PdfFilePort::openTemporary() {
-    if (path_.empty()) return false;
+    if (path_.empty()) return fail("No PDF file named");
     // A file not there yet is no error: the job makes it.
     std::error_code error;
     fs::path target = path_;
     if (fs::is_symlink(fs::symlink_status(target, error)))
         target = fs::weakly_canonical(target, error);
-    if (error && error != std::errc::no_such_file_or_directory) return false;
+    if (error && error != std::errc::no_such_file_or_directory) return fail(error.message());
     target_ = target.string();
     // Beside the file, so that the rename stays on one file system.
     const fs::path directory = target.parent_path().empty() ? "." : target.parent_path();
     const std::string name = target.filename().string();
     std::string pattern = (directory / ("." + name + ".XXXXXX")).string();
     temporary_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (temporary_ < 0) return false;
+    if (temporary_ < 0) return fail(std::strerror(errno));
     temporaryPath_ = pattern;
     return true;
 }

@@ -20,6 +20,7 @@ class PdfFilePort : public PrinterPort {
     bool send(const std::string& bytes) override;
     bool endJob() override;
     std::string destination() const override { return "pdf:" + path_; }
+    std::string faultReason() const override { return lastReason_; }
     PrinterInput input() const override { return PrinterInput::PdfForEachJob; }
     PaperSize paperSize() const override { return paper_; }
 
@@ -27,6 +28,9 @@ class PdfFilePort : public PrinterPort {
     bool openTemporary();
     bool replaceFile();
     void discardTemporary();
+    // The job fails, for the system's error of the step that failed unless
+    // an earlier step already gave a reason.
+    bool fail(const std::string& reason);
 
     std::string path_;
     PaperSize paper_;
@@ -34,6 +38,8 @@ class PdfFilePort : public PrinterPort {
     std::string temporaryPath_;
     int temporary_ = -1;
     bool failed_ = false;
+    std::string reason_;     // why the job now running failed
+    std::string lastReason_; // why the job that ended last failed
 };
 
 } // namespace brevane
