@@ -1,5 +1,6 @@
 // The header parser and the text reader over arbitrary lines: the first
-// line stands for the matched DE or R line, the first byte chooses the
+// line stands for the matched DE or R line (passed over as the search
+// passes it), the first byte chooses the
 // search kind.
 #include <cstddef>
 #include <cstdint>
@@ -19,11 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         start = end + 1;
     }
     const bool byNumber = size > 0 && (data[0] & 1) != 0;
-    const std::string matched = lines.front();
     brevane::LineList source(std::vector<std::string>(lines.begin() + 1, lines.end()));
     brevane::Marsgram marsgram;
-    brevane::HeaderOutcome outcome =
-        brevane::parseMessageHeader(source, matched, byNumber, marsgram);
+    brevane::HeaderOutcome outcome = brevane::parseMessageHeader(source, byNumber, marsgram);
     if (outcome.textFollows) brevane::readMessageText(source, marsgram);
     return 0;
 }

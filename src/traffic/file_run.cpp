@@ -134,10 +134,19 @@ bool FileRun::askDtg(Request& request, bool& good) {
 
 void FileRun::emptyRecord() {
     for (std::string* field :
-         {&m_.dateTimeGroup, &m_.stationOfOrigin, &m_.placeOfOrigin, &m_.sender, &m_.addresseeName,
-          &m_.addressLine1, &m_.addressLine2, &m_.city, &m_.zip, &m_.phone})
+         {&m_.dateTimeGroup, &m_.stationOfOrigin, &m_.placeOfOrigin, &m_.placeOfOrigin2, &m_.sender,
+          &m_.addresseeName, &m_.addressLine1, &m_.addressLine2, &m_.city, &m_.zip, &m_.phone})
         field->clear();
     m_.clearText();
+}
+
+// A line too long to keep loses its end; the operator is told once for
+// each message, so the text can be checked against the received copy.
+bool FileRun::warnLongLine(const Request& request) {
+    if (!file_.stream().takeLongLine()) return false;
+    ui_.messages.warn("A line of message " + request.text + " is over " +
+                      std::to_string(TrafficStream::LongestLine) + " characters; its end is lost");
+    return true;
 }
 
 void FileRun::showWarnings(const Warnings& warnings) {
@@ -171,12 +180,15 @@ FileRun::Search FileRun::search(const Request& request) {
 // operator accepted it (its text is then read) or left with Esc, false
 // when the search is to go on.
 bool FileRun::confirm(const Request& request, const std::string& line, Search& result) {
+    // Nothing of the message before may stay in a field this one leaves empty.
+    emptyRecord();
     if (request.byNumber && messageNumberPrefix_.empty())
         messageNumberPrefix_ = text::mid(line, 4, PrefixLength);
     if (!request.byNumber) m_.dateTimeGroup = request.text;
     TrafficStream& lines = file_.stream();
-    HeaderOutcome header = parseMessageHeader(lines, line, request.byNumber, m_);
+    HeaderOutcome header = parseMessageHeader(lines, request.byNumber, m_);
     showWarnings(header.warnings);
+    bool longLineReported = warnLongLine(request);
     if (header.readFailed) {
         ui_.messages.warn("Error reading DTG or Message Number; continuing... ");
         state_.inputValid = 0;
@@ -197,6 +209,7 @@ bool FileRun::confirm(const Request& request, const std::string& line, Search& r
     }
     // Without UNCLAS the operator types the text later.
     if (header.textFollows) showWarnings(readMessageText(lines, m_));
+    if (!longLineReported) warnLongLine(request);
     state_.inputValid = 1;
     result = Search::Accepted;
     return true;

@@ -55,6 +55,7 @@ class FileRun {
     bool confirm(const Request& request, const std::string& line, Search& result);
     void emptyRecord();
     void showWarnings(const Warnings& warnings);
+    bool warnLongLine(const Request& request);
     void finish();
 
     Ui& ui_;

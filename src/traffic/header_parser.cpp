@@ -24,14 +24,18 @@ class MessageLines {
             ended_ = true;
             return false;
         }
+        last_ = line;
         std::replace(line.begin(), line.end(), '"', '\'');
         return true;
     }
+    // The line just read goes back as it was in the file, for the search.
+    void putBack() { source_.putBack(last_); }
     bool failed() const { return source_.failed(); }
     bool ended() const { return ended_; }
 
   private:
     LineSource& source_;
+    std::string last_;
     bool ended_ = false;
 };
 
@@ -39,43 +43,81 @@ bool startsWith(std::string_view line, std::string_view start) {
     return line.substr(0, start.size()) == start;
 }
 
+// The next message's DE line, or the end of this one: a header is never
+// read past either.
+bool endsMessage(std::string_view line) {
+    return startsWith(line, "DE ") || line == "NNNN";
+}
+
+enum class DtgSearch {
+    Found,
+    // A line that opens the text or ends the message came first; the
+    // header goes on from the lines read.
+    GaveUp,
+    // The message, or the file, ended first; nothing more is read.
+    Ended,
+};
+
 // By number: the R line is looked for from the DE line on; a line that
-// opens the text or ends the message gives up.
-void readMessageDtg(MessageLines& lines, std::string_view deLine, Marsgram& m, Warnings& warnings) {
-    std::string line(deLine);
+// opens the text or ends the message gives up. The lines read on the way
+// are kept: without an R line they are the first of the header.
+DtgSearch readMessageDtg(MessageLines& lines, Marsgram& m, std::vector<std::string>& passed,
+                         Warnings& warnings) {
+    std::string line;
     for (;;) {
-        if (startsWith(line, "UN") || startsWith(line, "BT") || startsWith(line, "NN")) {
-            warnings.push_back("Unable to find Date-Time-Group.  Continuing...");
-            return;
-        }
         if (!lines.next(line)) {
             if (!lines.failed())
                 warnings.push_back("Traffic file ends before the Date-Time-Group.  Continuing...");
-            return;
+            return DtgSearch::Ended;
         }
         if (startsWith(line, "R ")) {
             m.dateTimeGroup = text::mid(line, 3);
             if (!isValidDateTimeGroup(m.dateTimeGroup)) warnings.push_back("Bad DATE-TIME GROUP!");
-            return;
+            return DtgSearch::Found;
         }
+        const bool ended = endsMessage(line);
+        if (ended || startsWith(line, "UN") || startsWith(line, "BT") || startsWith(line, "NN")) {
+            warnings.push_back("Unable to find Date-Time-Group.  Continuing...");
+            if (startsWith(line, "DE ")) lines.putBack();
+            if (ended) return DtgSearch::Ended;
+            passed.push_back(line);
+            return DtgSearch::GaveUp;
+        }
+        passed.push_back(line);
     }
 }
 
-// Up to 10 lines, the last of them "UNCLAS"; false when no text follows.
-bool readHeaderLines(MessageLines& lines, HeaderLines& header, Warnings& warnings) {
+// Up to 10 lines, the last of them "UNCLAS": first the lines already read
+// (when no R line was found), then more from the file unless the message
+// has ended. False when no text follows.
+bool readHeaderLines(MessageLines& lines, const std::vector<std::string>& first, bool readOn,
+                     HeaderLines& header, Warnings& warnings) {
+    constexpr const char* NoUnclas = "Unable to find UNCLAS in message; enter text manually!";
     header = {};
+    int k = 0;
+    for (const std::string& line : first) {
+        if (k == HeaderLineCount) break;
+        header[static_cast<std::size_t>(++k)] = line;
+        if (line == "UNCLAS") return true;
+    }
     // The end of the file is reported once, where it was met.
     const bool endedBefore = lines.ended();
-    for (int k = 1; k <= HeaderLineCount; ++k) {
-        std::string& entry = header[static_cast<std::size_t>(k)];
+    while (readOn && k < HeaderLineCount) {
+        std::string entry;
         if (!lines.next(entry)) {
             if (!lines.failed() && !endedBefore)
                 warnings.push_back("Traffic file ends before UNCLAS; enter text manually!");
             return false;
         }
+        if (endsMessage(entry)) {
+            if (startsWith(entry, "DE ")) lines.putBack();
+            break;
+        }
+        header[static_cast<std::size_t>(++k)] = entry;
         if (entry == "UNCLAS") return true;
     }
-    warnings.push_back("Unable to find UNCLAS in message; enter text manually!");
+    // A file that ended has been reported where it ended.
+    if (!lines.failed() && !lines.ended()) warnings.push_back(NoUnclas);
     return false;
 }
 
@@ -97,13 +139,17 @@ long splitPosition(std::string_view line) {
 
 } // namespace
 
-HeaderOutcome parseMessageHeader(LineSource& source, std::string_view matchedLine, bool byNumber,
-                                 Marsgram& m) {
+HeaderOutcome parseMessageHeader(LineSource& source, bool byNumber, Marsgram& m) {
     HeaderOutcome outcome;
     MessageLines lines(source);
-    if (byNumber) readMessageDtg(lines, matchedLine, m, outcome.warnings);
+    std::vector<std::string> passed;
+    const DtgSearch dtg =
+        byNumber ? readMessageDtg(lines, m, passed, outcome.warnings) : DtgSearch::Found;
     HeaderLines header;
-    if (!lines.failed()) outcome.textFollows = readHeaderLines(lines, header, outcome.warnings);
+    if (!lines.failed()) {
+        const bool readOn = dtg != DtgSearch::Ended;
+        outcome.textFollows = readHeaderLines(lines, passed, readOn, header, outcome.warnings);
+    }
     if (lines.failed()) {
         outcome.readFailed = true;
         outcome.textFollows = false;

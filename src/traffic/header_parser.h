@@ -29,10 +29,12 @@ struct HeaderOutcome {
 // Takes apart the header of the message whose DE line (a search by number)
 // or R line (a search by date-time group) has just been read from lines.
 // By number the date-time group is looked for first; by date-time group the
-// caller has set it. Fills the origin and address fields of the record,
-// which the caller has emptied; lines is left after the header.
-HeaderOutcome parseMessageHeader(LineSource& lines, std::string_view matchedLine, bool byNumber,
-                                 Marsgram& marsgram);
+// caller has set it. Without an R line the header is the message's own
+// lines from the DE line to UNCLAS. The header is never read past the next
+// message's DE line (which is handed back to lines) or past NNNN. Fills
+// the origin and address fields of the record, which the caller has
+// emptied; lines is left after the header.
+HeaderOutcome parseMessageHeader(LineSource& lines, bool byNumber, Marsgram& marsgram);
 
 // The first header line (1-10) that begins with the two characters; 0 when none.
 int findHeaderLine(const HeaderLines& header, std::string_view start);

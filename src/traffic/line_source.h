@@ -14,6 +14,12 @@ class LineSource {
     virtual bool readLine(std::string& line) = 0;
     // True once reading failed (an input/output error, not the end).
     virtual bool failed() const { return false; }
+    // Hands back the line just read: the next read, or search, begins with
+    // it. A parser that meets the next message's first line leaves it so.
+    virtual void putBack(std::string line) = 0;
+    // True once after a line longer than the longest kept has been read
+    // (its end is lost); the next call says false again.
+    virtual bool takeLongLine() { return false; }
 };
 
 // Lines held in memory, read from the first on.
@@ -24,6 +30,9 @@ class LineList : public LineSource {
         if (next_ >= lines_.size()) return false;
         line = lines_[next_++];
         return true;
+    }
+    void putBack(std::string line) override {
+        if (next_ > 0) lines_[--next_] = std::move(line);
     }
     std::size_t linesRead() const { return next_; }
 

@@ -70,13 +70,30 @@ bool TrafficStream::want(std::size_t count) {
     return true;
 }
 
+void TrafficStream::putBack(std::string line) {
+    putBack_ = std::move(line);
+    havePutBack_ = true;
+}
+
+bool TrafficStream::takeLongLine() {
+    const bool seen = longLine_;
+    longLine_ = false;
+    return seen;
+}
+
 bool TrafficStream::readLine(std::string& line) {
+    if (havePutBack_) {
+        havePutBack_ = false;
+        line = std::move(putBack_);
+        return true;
+    }
     line.clear();
     std::size_t length = 0; // of the whole line, also beyond what is kept
     char last = '\0';
     for (;;) {
         if (available() == 0 && !fill()) {
             atLineStart_ = true;
+            if (length > LongestLine) longLine_ = true;
             return length > 0;
         }
         const char* from = buffer_.data() + begin_;
@@ -92,6 +109,7 @@ bool TrafficStream::readLine(std::string& line) {
         if (lineEnd) {
             ++begin_;
             atLineStart_ = true;
+            if (length > LongestLine + (last == '\r' ? 1 : 0)) longLine_ = true;
             // The CR of a CR LF; past the kept part it was never kept.
             if (last == '\r' && length <= LongestLine) line.pop_back();
             return true;
@@ -116,6 +134,16 @@ bool TrafficStream::findLine(std::string_view key, bool wholeLine, std::string& 
     // A line start inside the buffer is a line end followed by the key.
     needle_.assign(1, '\n');
     needle_.append(key);
+    if (havePutBack_) {
+        // A line handed back is looked at where it stood, before the rest.
+        havePutBack_ = false;
+        const bool matches = putBack_.compare(0, key.size(), key) == 0 &&
+                             (!wholeLine || putBack_.size() == key.size());
+        if (matches) {
+            line = std::move(putBack_);
+            return true;
+        }
+    }
     for (;;) {
         if (atLineStart_) {
             // The key, and the CR LF after it, when the file holds them.

@@ -31,6 +31,8 @@ class TrafficStream : public LineSource {
 
     bool readLine(std::string& line) override;
     bool failed() const override { return failed_; }
+    void putBack(std::string line) override;
+    bool takeLongLine() override;
 
     // Reads on to the next line that begins with key and, when wholeLine,
     // holds nothing after it. That line is read (into line) and the stream
@@ -58,6 +60,10 @@ class TrafficStream : public LineSource {
     bool atLineStart_ = true;
     bool ended_ = false;
     bool failed_ = false;
+    bool longLine_ = false;
+    // A line handed back, read again before the buffer.
+    bool havePutBack_ = false;
+    std::string putBack_;
     std::string needle_;
 };
 

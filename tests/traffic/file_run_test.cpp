@@ -195,6 +195,125 @@ TEST(FileRun, NoUnclasLeavesTheText) {
     EXPECT_TRUE(run.reviewing());
 }
 
+// Messages that tempt a parser to take from their neighbours: a two-line
+// place of origin, a lost R line, a missing FM line, a missing UNCLAS and a
+// line too long to keep.
+const std::string Neighbours = "DE MSG0001\r\n"
+                               "R 221430Z DEC 26\r\n"
+                               "FM SGT JOHN Q DOE NAVAL SHIPYARD HUNTERS POINT/AAA1BBB\r\n"
+                               "TO MARY DOE\r\n"
+                               "12 ELM ST\r\n"
+                               "SPRINGFIELD IL 62701\r\n"
+                               "217-555-1234\r\n"
+                               "UNCLAS\r\n"
+                               "FIRST TEXT\r\n"
+                               "NNNN\r\n"
+                               "DE MSG0002\r\n"
+                               "FM PVT AL LOST NORFOLK/BBB2CCC\r\n"
+                               "TO JOE LOST\r\n"
+                               "1 OAK ST\r\n"
+                               "DENVER CO 80202\r\n"
+                               "303-555-0101\r\n"
+                               "UNCLAS\r\n"
+                               "OWN TEXT\r\n"
+                               "NNNN\r\n"
+                               "DE MSG0003\r\n"
+                               "R 231000Z DEC 26\r\n"
+                               "FM PVT JOE SMITH SAN DIEGO CA/NNN0MSD\r\n"
+                               "TO JANE SMITH\r\n"
+                               "4 OAK AVE\r\n"
+                               "DENVER CO 80202-1234\r\n"
+                               "303-555-0102\r\n"
+                               "UNCLAS\r\n"
+                               "THIRD TEXT\r\n"
+                               "NNNN\r\n"
+                               "DE MSG0004\r\n"
+                               "R 240800Z DEC 26\r\n"
+                               "TO ANN NOFROM\r\n"
+                               "9 PINE RD\r\n"
+                               "BOSTON MA 02101\r\n"
+                               "617-555-0103\r\n"
+                               "UNCLAS\r\n"
+                               "FOURTH TEXT\r\n"
+                               "NNNN\r\n"
+                               "DE MSG0005\r\n"
+                               "R 250800Z DEC 26\r\n"
+                               "FM CPL RAY CUT TAMPA/DDD4EEE\r\n"
+                               "DE MSG0005\r\n"
+                               "R 260800Z DEC 26\r\n"
+                               "FM SGT NEXT ONE OMAHA/FFF5GGG\r\n"
+                               "TO NEXT ADDRESSEE\r\n"
+                               "5 ELM ST\r\n"
+                               "OMAHA NE 68101\r\n"
+                               "402-555-0104\r\n"
+                               "UNCLAS\r\n"
+                               "SIXTH TEXT\r\n"
+                               "NNNN\r\n"
+                               "DE MSG0007\r\n"
+                               "R 270800Z DEC 26\r\n"
+                               "FM SGT LONG LINE RENO/HHH6III\r\n"
+                               "TO LONG READER\r\n"
+                               "6 ELM ST\r\n"
+                               "RENO NV 89501\r\n"
+                               "775-555-0105\r\n"
+                               "UNCLAS\r\n" +
+                               std::string(5000, 'X') + "\r\n" + std::string(4200, 'Y') +
+                               "\r\n"
+                               "NNNN\r\n";
+
+// Each message, asked for by its number from the main menu, fills the
+// record with its own lines only.
+TEST(FileRun, EachMessageKeepsToItself) {
+    const std::string longLine =
+        "A line of message MSG0007 is over 4096 characters; its end is lost";
+    struct Case {
+        const char* name;
+        std::string requests; // after the file name
+        std::string sender, place, place2, station, addressee, city, line1;
+        std::string warning; // shown, when not empty
+    };
+    const Case cases[] = {
+        {"two-line origin", "<Enter>MSG0001<Enter>Y", "SGT JOHN Q DOE ", "NAVAL SHIPYARD",
+         "HUNTERS POINT", "AAA1BBB", "MARY DOE", "SPRINGFIELD", "FIRST TEXT", ""},
+        {"no R line", "<Enter>MSG0002<Enter>Y", "PVT AL LOST ", "NORFOLK", "", "BBB2CCC",
+         "JOE LOST", "DENVER", "OWN TEXT", "Unable to find Date-Time-Group.  Continuing..."},
+        // The first message is turned down, then one without a FM line taken.
+        {"no FM line after two-line origin", "<Enter>MSG0001<Enter>N<Enter>MSG0004<Enter>Y", "", "",
+         "", "", "ANN NOFROM", "BOSTON", "FOURTH TEXT", "Unable to find FROM line; continuing..."},
+        {"next DE before UNCLAS", "<Enter>MSG0005<Enter>Y", "CPL RAY CUT ", "TAMPA", "", "DDD4EEE",
+         "", "", "", "Unable to find UNCLAS in message; enter text manually!"},
+        // Turned down, the cut message leaves the next copy of its number
+        // whole to the search.
+        {"next copy after a cut one", "<Enter>MSG0005<Enter>NY", "SGT NEXT ONE ", "OMAHA", "",
+         "FFF5GGG", "NEXT ADDRESSEE", "OMAHA", "SIXTH TEXT", ""},
+        {"overlong line", "<Enter>MSG0007<Enter>Y", "SGT LONG LINE ", "RENO", "", "HHH6III",
+         "LONG READER", "RENO", std::string(70, 'X'), longLine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun run;
+        run.directory().write("neighbours.txt", Neighbours);
+        run.run(ToFileRun + "NEIGHBOURS.TXT<Enter>" + c.requests);
+        const Marsgram& m = run.marsgram();
+        EXPECT_EQ(m.sender, c.sender);
+        EXPECT_EQ(m.placeOfOrigin, c.place);
+        EXPECT_EQ(m.placeOfOrigin2, c.place2);
+        EXPECT_EQ(m.stationOfOrigin, c.station);
+        EXPECT_EQ(m.addresseeName, c.addressee);
+        EXPECT_EQ(m.city, c.city);
+        EXPECT_EQ(m.line(1), c.line1);
+        if (!c.warning.empty()) {
+            EXPECT_TRUE(shownAtPause(run.platform(), c.warning)) << c.warning;
+        }
+        // A warning stays for one pause: the long lines are reported once.
+        int longLineWarnings = 0;
+        for (const ScreenImage& image : run.platform().screensAtPauses())
+            longLineWarnings += screenHolds(image, longLine) ? 1 : 0;
+        EXPECT_EQ(longLineWarnings, c.warning == longLine ? 1 : 0);
+        EXPECT_TRUE(brevane::reviewing(run.state()));
+    }
+}
+
 TEST(FileRun, MissingFileAsksTheNameAgain) {
     TrafficRun run;
     run.run(ToFileRun + "NOFILE.TXT<Enter>"

@@ -257,10 +257,10 @@ struct Parsed {
 };
 
 Parsed parse(std::vector<std::string> lines, bool byNumber = true) {
-    std::string matched = lines.front();
+    // The first line is the one the search matched, read before the parse.
     LineList source(std::vector<std::string>(lines.begin() + 1, lines.end()));
     Parsed p;
-    p.outcome = parseMessageHeader(source, matched, byNumber, p.m);
+    p.outcome = parseMessageHeader(source, byNumber, p.m);
     p.linesRead = source.linesRead();
     return p;
 }
@@ -298,14 +298,53 @@ TEST(MessageHeader, DamagedHeadersWarn) {
          true,
          4,
          "[Bad DATE-TIME GROUP!][Unable to find ZIP code, CITY, or STATE]"},
-        // The header begins after the line that gave up the search for the R line.
+        // Without an R line the header is the message's own lines up to
+        // UNCLAS; what follows is its text, not a header.
         {"no R line",
-         {"DE X", "ZNR", "UNCLAS", "FM A/B", "TO C", "D", "AB CD 92140", "UNK", "UNCLAS", "TEXT"},
+         {"DE X", "ZNR", "FM A/B", "TO C", "D", "AB CD 92140", "UNK", "UNCLAS", "FM E/F", "TO G"},
          true,
          "",
          true,
-         8,
+         7,
          "[Unable to find Date-Time-Group.  Continuing...]"},
+        {"no R line, UNCLAS first",
+         {"DE X", "ZNR", "UNCLAS", "FM A/B", "TO C"},
+         true,
+         "",
+         true,
+         2,
+         "[Unable to find Date-Time-Group.  Continuing...]"
+         "[Unable to find FROM line; continuing...]"
+         "[Unable to find TO Line!  Cannot handle this message header!]"},
+        // The next message's DE line ends the header and is left for the search.
+        {"next DE before UNCLAS",
+         {"DE X", "R 221430Z DEC 26", "ZNR", "DE Y", "R 231000Z DEC 26", "FM A/B", "TO C",
+          "UNCLAS"},
+         true,
+         "221430Z DEC 26",
+         false,
+         2,
+         "[Unable to find UNCLAS in message; enter text manually!]"
+         "[Unable to find FROM line; continuing...]"
+         "[Unable to find TO Line!  Cannot handle this message header!]"},
+        {"next DE before R",
+         {"DE X", "ZNR", "DE Y", "R 231000Z DEC 26", "FM A/B", "TO C", "UNCLAS"},
+         true,
+         "",
+         false,
+         1,
+         "[Unable to find Date-Time-Group.  Continuing...]"
+         "[Unable to find UNCLAS in message; enter text manually!]"
+         "[Unable to find FROM line; continuing...]"
+         "[Unable to find TO Line!  Cannot handle this message header!]"},
+        {"NNNN before UNCLAS",
+         {"R 221430Z DEC 26", "FM A/B", "NNNN", "ZCZC", "DE Y", "TO C", "UNCLAS"},
+         false,
+         "",
+         false,
+         2,
+         "[Unable to find UNCLAS in message; enter text manually!]"
+         "[Unable to find TO Line!  Cannot handle this message header!]"},
         {"tenth line UNCLAS",
          {"R 221430Z DEC 26", "1", "2", "3", "4", "5", "6", "7", "FM A/B", "TO C D", "UNCLAS"},
          false,
@@ -364,6 +403,7 @@ class FailingSource : public LineSource {
         return true;
     }
     bool failed() const override { return goodLines_ < 0; }
+    void putBack(std::string) override {}
 
   private:
     int goodLines_;
@@ -373,7 +413,7 @@ TEST(MessageHeader, ReadFailureIsReported) {
     for (int goodLines : {0, 1, 3}) {
         FailingSource source(goodLines);
         Marsgram m;
-        HeaderOutcome outcome = parseMessageHeader(source, "DE X", true, m);
+        HeaderOutcome outcome = parseMessageHeader(source, true, m);
         EXPECT_TRUE(outcome.readFailed) << goodLines;
         EXPECT_FALSE(outcome.textFollows) << goodLines;
         EXPECT_EQ(joined(outcome.warnings), "") << goodLines;

@@ -71,6 +71,46 @@ TEST(TrafficStream, KeepsStartOfLongLine) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], std::string(TrafficStream::LongestLine, 'A'));
     EXPECT_EQ(lines[1], "NEXT");
+    EXPECT_TRUE(stream.takeLongLine());
+    EXPECT_FALSE(stream.takeLongLine()); // said once
+}
+
+TEST(TrafficStream, LongLineOnlyWhenCut) {
+    const std::size_t longest = TrafficStream::LongestLine;
+    const struct {
+        std::string content;
+        bool cut;
+    } cases[] = {
+        {std::string(longest, 'A') + "\r\n", false}, {std::string(longest, 'A') + "\n", false},
+        {std::string(longest, 'A'), false},          {std::string(longest + 1, 'A') + "\r\n", true},
+        {std::string(longest + 1, 'A'), true},
+    };
+    for (const auto& c : cases) {
+        ChunkedBytes bytes(c.content, 1000);
+        TrafficStream stream(bytes, 64);
+        allLines(stream);
+        EXPECT_EQ(stream.takeLongLine(), c.cut) << c.content.size();
+    }
+}
+
+// A line handed back is read, or found, again before the rest.
+TEST(TrafficStream, LineHandedBack) {
+    const std::string content = "DE ONE\r\nR 1\r\nDE TWO\r\nR 2\r\n";
+    ChunkedBytes bytes(content, 5);
+    TrafficStream stream(bytes, 64);
+    std::string line;
+    ASSERT_TRUE(stream.findLine("DE ONE", true, line));
+    ASSERT_TRUE(stream.readLine(line));
+    ASSERT_TRUE(stream.readLine(line));
+    EXPECT_EQ(line, "DE TWO");
+    stream.putBack(line);
+    ASSERT_TRUE(stream.findLine("DE TWO", true, line));
+    EXPECT_EQ(line, "DE TWO");
+    stream.putBack(line);
+    ASSERT_TRUE(stream.findLine("R ", false, line)); // passes over it
+    EXPECT_EQ(line, "R 2");
+    stream.putBack(line);
+    EXPECT_EQ(allLines(stream), std::vector<std::string>{"R 2"});
 }
 
 struct FindCase {
