@@ -107,10 +107,13 @@ PrintMenu::Next PrintMenu::specialOptions() {
     }
 }
 
+// An empty name is asked for again.
 PrintMenu::Next PrintMenu::changePrinterFile() {
-    state_.windowLines[1] = "Enter new Printer Definition File name";
-    ui_.input.askText(8);
-    if (escaped(state_)) return Next::Return;
+    do {
+        state_.windowLines[1] = "Enter new Printer Definition File name";
+        ui_.input.askText(8);
+        if (escaped(state_)) return Next::Return;
+    } while (!namesPrinterFile(state_.inputLine));
     definitionFile_.setPrinterFileName(state_.inputLine);
     return Next::Restart;
 }

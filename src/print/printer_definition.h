@@ -11,6 +11,12 @@ namespace brevane {
 
 inline constexpr const char* DefaultPrinterFileName = "DEFPRNTR.PTR";
 inline constexpr const char* PrinterFileExtension = ".PTR";
+
+// A typed printer definition file name names a file only when it holds
+// more than blanks: an empty one would make the hidden file ".PTR".
+inline bool namesPrinterFile(std::string_view typed) {
+    return typed.find_first_not_of(' ') != std::string_view::npos;
+}
 // The stored value of definitionLoaded: a file read to its end holds it as
 // its last field, so reading that field marks the definition loaded.
 inline constexpr int DefinitionLoaded = -1;

@@ -56,12 +56,15 @@ const PrinterItem& item(int n) {
 } // namespace
 
 bool PrinterCodeEditor::editPrinterCodes() {
-    state_.windowLines[1] = "What is the printer file to be created/modified?";
-    ui_.input.askText(8);
-    if (escaped(state_)) {
-        ui_.console.clearScreen();
-        return false;
-    }
+    // An empty name is asked for again.
+    do {
+        state_.windowLines[1] = "What is the printer file to be created/modified?";
+        ui_.input.askText(8);
+        if (escaped(state_)) {
+            ui_.console.clearScreen();
+            return false;
+        }
+    } while (!namesPrinterFile(state_.inputLine));
     editedFileName_ = text::upper(state_.inputLine) + PrinterFileExtension;
     state_.currentFileName = editedFileName_;
     if (!readFile()) {

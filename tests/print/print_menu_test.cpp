@@ -326,8 +326,14 @@ TEST(PrintMenu, ChangedPrinterFile) {
                           "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
                           "\"<EPSON>\",0,0,0,-1\r\n");
     run.run("<Down><Down><Enter><Down><Enter>" // Special PRINT Menu
-            "<Up><Enter>epson<Enter>");        // Change Printer Definition File
-    EXPECT_TRUE(run.sawText("Enter new Printer Definition File name"));
+            "<Up><Enter>"                      // Change Printer Definition File
+            "<Enter>  <Enter>epson<Enter>");   // no name, blanks: asked again
+    int asked = 0;
+    for (const ScreenImage& screen : run.platform().screensAtKeyWaits())
+        asked += screenHolds(screen, "Enter new Printer Definition File name") ? 1 : 0;
+    EXPECT_GE(asked, 3);
+    EXPECT_EQ(run.directory().names(),
+              (std::vector<std::string>{"DEFPRNTR.PTR", "MARSGRAM.DAT", "epson.PTR"}));
     EXPECT_EQ(run.parts().printerDefinitionFile.printerFileName(), "epson.PTR");
     EXPECT_EQ(run.parts().printerDefinition.resetPrinter, "<EPSON>");
     EXPECT_NE(run.row(15).find("[ Print Menu ]"), std::string::npos);

@@ -54,6 +54,13 @@ TEST(CodeEditor, CreatesANewFile) {
     EXPECT_EQ(run.attribute(16, 36), 112);
 }
 
+TEST(CodeEditor, EmptyNameAskedAgain) {
+    ProgramRun run;
+    run.run(std::string(DefinePrinterCodes) + "<Enter>  <Enter>epson<Enter><Enter>");
+    EXPECT_EQ(run.directory().names(), (std::vector<std::string>{"EPSON.PTR", "MARSGRAM.DAT"}));
+    EXPECT_EQ(run.parts().state.currentFileName, "EPSON.PTR");
+}
+
 TEST(CodeEditor, ShowsItemsInScreenOrder) {
     ProgramRun run;
     // The item screen after the changes, waiting for the next item.
