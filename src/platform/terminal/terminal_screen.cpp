@@ -1,9 +1,11 @@
 #include "terminal_screen.h"
 
 #include <algorithm>
+#include <climits>
 #include <clocale>
 #include <cstdlib>
 #include <curses.h>
+#include <cwchar>
 #include <langinfo.h>
 #include <stdexcept>
 #include <string_view>
@@ -33,26 +35,10 @@ bool noColourWanted() {
     return value != nullptr && *value != '\0';
 }
 
-// A terminfo string without its padding marks ("$<5>"), for writing raw.
-std::string capability(const char* name) {
-    const char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-    std::string bytes;
-    for (std::string_view rest = value; !rest.empty();) {
-        if (rest.starts_with("$<") && rest.find('>') != std::string_view::npos) {
-            rest.remove_prefix(rest.find('>') + 1);
-            continue;
-        }
-        bytes += rest.front();
-        rest.remove_prefix(1);
-    }
-    return bytes;
-}
-
 // What endwin would send, prepared now so that a signal handler can send it.
 std::string resetSequence() {
-    std::string bytes = capability("sgr0") + capability("cnorm") + capability("rmkx");
-    const std::string leaveFullScreen = capability("rmcup");
+    std::string bytes = terminfoString("sgr0") + terminfoString("cnorm") + terminfoString("rmkx");
+    const std::string leaveFullScreen = terminfoString("rmcup");
     if (leaveFullScreen.empty()) {
         if (const char* move = tigetstr("cup");
             move != nullptr && move != reinterpret_cast<const char*>(-1))
@@ -86,6 +72,18 @@ cchar_t cursesCell(wchar_t character, unsigned long glyphAttributes, const CellS
     cchar_t shown;
     setcchar(&shown, text, attributes, static_cast<short>(style.pair), nullptr);
     return shown;
+}
+
+// A character as the terminal is sent it: a letter of the line-drawing set
+// as it is, any other in the locale's encoding.
+std::string terminalBytes(wchar_t character, bool lineDrawing) {
+    if (lineDrawing) return std::string(1, static_cast<char>(character));
+    std::mbstate_t state{};
+    std::string bytes(MB_LEN_MAX, '\0');
+    const std::size_t length = std::wcrtomb(bytes.data(), character, &state);
+    if (length == static_cast<std::size_t>(-1)) return "?";
+    bytes.resize(length);
+    return bytes;
 }
 
 std::string sizeText(int columns, int lines) {
@@ -126,9 +124,11 @@ TerminalScreen::TerminalScreen() {
     noecho();
     nonl();
     // The keypad's application mode, so its keys can be told from the digits.
-    putp(capability("smkx").c_str());
+    putp(terminfoString("smkx").c_str());
     setUpColours();
     setUpCharacters();
+    writer_.setUp(mode_, !utf8_);
+    lastCellWritable_ = tigetflag("am") <= 0 || tigetflag("xenl") > 0;
     armTerminalRescue(resetSequence());
 }
 
@@ -139,7 +139,8 @@ TerminalScreen::~TerminalScreen() {
 void TerminalScreen::restore() {
     if (!active_) return;
     active_ = false;
-    putp(capability("rmkx").c_str());
+    writer_.handBack(LINES - 1, 0);
+    putp(terminfoString("rmkx").c_str());
     endwin();
     disarmTerminalRescue();
 }
@@ -147,7 +148,7 @@ void TerminalScreen::restore() {
 std::vector<TerminfoKey> TerminalScreen::terminfoKeys() const {
     std::vector<TerminfoKey> strings;
     for (const TerminfoKeyName& name : terminfoKeyNames())
-        if (std::string string = capability(name.capability); !string.empty())
+        if (std::string string = terminfoString(name.capability); !string.empty())
             strings.push_back({name.key, std::move(string)});
     return strings;
 }
@@ -184,13 +185,17 @@ void TerminalScreen::setUpCharacters() {
             shownCharacter(static_cast<std::uint8_t>(code), utf8_, wcwidth(wide) == 1);
         Glyph& glyph = glyphs_[code];
         glyph = {static_cast<wchar_t>(shown.character), A_NORMAL};
-        if (!shown.lineDrawing) continue;
-        // acs_map holds the terminal's character for the letter, or a plain
-        // stand-in of curses' own where the terminal has no such set.
-        const chtype drawn = acs_map[static_cast<unsigned char>(shown.character)];
-        glyph = {static_cast<wchar_t>(drawn & A_CHARTEXT), drawn & A_ATTRIBUTES};
-        if (glyph.character == 0)
-            glyph = {static_cast<wchar_t>(asciiStandIn(static_cast<std::uint8_t>(code))), A_NORMAL};
+        if (shown.lineDrawing) {
+            // acs_map holds the terminal's character for the letter, or a
+            // plain stand-in of curses' own where the terminal has no such set.
+            const chtype drawn = acs_map[static_cast<unsigned char>(shown.character)];
+            glyph = {static_cast<wchar_t>(drawn & A_CHARTEXT), drawn & A_ATTRIBUTES};
+            if (glyph.character == 0)
+                glyph = {static_cast<wchar_t>(asciiStandIn(static_cast<std::uint8_t>(code))),
+                         A_NORMAL};
+        }
+        glyph.lineDrawing = (glyph.attributes & A_ALTCHARSET) != 0;
+        glyph.bytes = terminalBytes(glyph.character, glyph.lineDrawing);
     }
 }
 
@@ -227,17 +232,30 @@ void TerminalScreen::ringBell() {
 
 void TerminalScreen::draw() {
     if (!active_) return;
+    if (!terminalTooSmall() && haveImage_ && shownValid_ && !lastCellChanged())
+        writeChanges();
+    else
+        paint();
+}
+
+// Curses paints the whole screen: the first image, the notice, and the
+// image after a resize or after the notice.
+void TerminalScreen::paint() {
+    if (writer_.wroteSince()) {
+        writer_.handBack(cursorRow(std::min(ScreenRows, LINES)), cursorColumn());
+        // Curses' copy of the screen is older than what the terminal shows.
+        clearok(curscr, TRUE);
+        shownValid_ = false;
+    }
     if (terminalTooSmall())
         drawNotice();
     else if (haveImage_)
         drawImage();
     wnoutrefresh(stdscr);
     doupdate();
+    writer_.forget();
 }
 
-// Only the cells that changed since the last show are handed to curses;
-// handing it all 2000 at every wait for a key was most of the program's
-// work at the terminal.
 void TerminalScreen::drawImage() {
     if (!shownValid_) werase(stdscr); // outside the 80 x 25 cells a larger terminal stays blank
     const int rows = std::min(ScreenRows, LINES);
@@ -249,8 +267,7 @@ void TerminalScreen::drawImage() {
 
 // Each run of changed cells goes to curses in one call, which copies the
 // cells without moving the cursor along them (so the bottom right cell
-// needs no care either); a call per cell was a sixth of the cost of
-// opening and closing a window.
+// needs no care either).
 void TerminalScreen::drawRow(int row) {
     const auto& cells = image_.cells[row];
     auto& shownCells = shown_.cells[row];
@@ -283,11 +300,99 @@ void TerminalScreen::drawRow(int row) {
     }
 }
 
+// Writing the terminal's bottom right cell scrolls a terminal that wraps
+// at once; curses knows how to fill it without.
+bool TerminalScreen::lastCellChanged() const {
+    if (lastCellWritable_ || LINES > ScreenRows || COLS != ScreenColumns) return false;
+    return image_.cells[LINES - 1].back() != shown_.cells[LINES - 1].back();
+}
+
+// Between two images only a few cells change (a window opens or closes, a
+// bar moves): they are written straight to the terminal, as curses would
+// compare every line of both screens to find them again.
+void TerminalScreen::writeChanges() {
+    if (!image_.cursorVisible) setCursorVisible(false);
+    const int rows = std::min(ScreenRows, LINES);
+    for (int row = 0; row < rows; ++row)
+        writeRow(row);
+    if (image_.cursorVisible) {
+        // Typing moves the cursor over a blank as often as it changes a cell.
+        writeGap(cursorRow(rows), cursorColumn());
+        writer_.moveTo(cursorRow(rows), cursorColumn());
+    }
+    writer_.flush();
+    setCursorVisible(image_.cursorVisible);
+}
+
+void TerminalScreen::writeRow(int row) {
+    const auto& cells = image_.cells[row];
+    auto& shownCells = shown_.cells[row];
+    if (cells == shownCells) return;
+    for (int column = 0; column < ScreenColumns; ++column) {
+        if (cells[column] == shownCells[column]) continue;
+        writeGap(row, column);
+        if (const int blanks = changedBlanks(row, column);
+            writer_.erases(penOf(cells[column]), blanks)) {
+            writer_.moveTo(row, column);
+            writer_.erase(penOf(cells[column]), blanks);
+            std::copy_n(cells.begin() + column, blanks, shownCells.begin() + column);
+            column += blanks - 1;
+            continue;
+        }
+        writeCell(row, column);
+    }
+}
+
+// How many changed blanks of one attribute there are from a cell on.
+int TerminalScreen::changedBlanks(int row, int column) const {
+    const auto& cells = image_.cells[row];
+    const auto& shownCells = shown_.cells[row];
+    const Cell first = cells[column];
+    if (glyphs_[first.character].bytes != " ") return 0;
+    int end = column;
+    while (end < ScreenColumns && cells[end] == first && shownCells[end] != first)
+        ++end;
+    return end - column;
+}
+
+// A few unchanged cells between two changed ones are written again where
+// that takes fewer bytes than moving the cursor over them.
+void TerminalScreen::writeGap(int row, int column) {
+    const int from = writer_.column();
+    if (!writer_.at(row) || from >= column) return;
+    std::size_t bytes = 0;
+    for (int gap = from; gap < column; ++gap) {
+        const Cell& cell = image_.cells[row][gap];
+        const Glyph& glyph = glyphs_[cell.character];
+        bytes += glyph.bytes.size();
+        if (!writer_.penIs(penOf(cell)) || bytes >= writer_.moveCost(row, column)) return;
+    }
+    for (int gap = from; gap < column; ++gap)
+        writeCell(row, gap);
+}
+
+void TerminalScreen::writeCell(int row, int column) {
+    const Cell& cell = image_.cells[row][column];
+    shown_.cells[row][column] = cell;
+    writer_.moveTo(row, column);
+    writer_.put(penOf(cell), glyphs_[cell.character].bytes);
+}
+
+Pen TerminalScreen::penOf(const Cell& cell) const {
+    return Pen{styles_[cell.attribute], glyphs_[cell.character].lineDrawing};
+}
+
+// Row 25 has no line on an 80 x 24 terminal; the cursor stays on the last.
+int TerminalScreen::cursorRow(int rowsShown) const {
+    return std::clamp(image_.cursorRow - 1, 0, rowsShown - 1);
+}
+
+int TerminalScreen::cursorColumn() const {
+    return std::clamp(image_.cursorColumn - 1, 0, ScreenColumns - 1);
+}
+
 void TerminalScreen::placeCursor(int rowsShown) {
-    // Row 25 has no line on an 80 x 24 terminal; the cursor stays on the last.
-    const int row = std::clamp(image_.cursorRow - 1, 0, rowsShown - 1);
-    const int column = std::clamp(image_.cursorColumn - 1, 0, ScreenColumns - 1);
-    wmove(stdscr, row, column);
+    wmove(stdscr, cursorRow(rowsShown), cursorColumn());
     setCursorVisible(image_.cursorVisible);
 }
 

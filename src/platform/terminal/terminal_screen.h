@@ -5,6 +5,7 @@
 
 #include "cell_style.h"
 #include "platform/interfaces.h"
+#include "screen_writer.h"
 #include "terminfo_keys.h"
 
 namespace brevane {
@@ -46,16 +47,28 @@ class TerminalScreen : public Display {
     void restore();
 
   private:
-    // How a code page 437 code is handed to curses.
+    // How a code page 437 code is handed to curses, and written.
     struct Glyph {
         wchar_t character = L' ';
         unsigned long attributes = 0; // A_ALTCHARSET for the line-drawing set
+        bool lineDrawing = false;
+        std::string bytes = " "; // in the terminal's encoding
     };
 
     void draw();
+    void paint();
     void drawImage();
     void drawRow(int row);
     void drawNotice();
+    bool lastCellChanged() const;
+    void writeChanges();
+    void writeRow(int row);
+    void writeGap(int row, int column);
+    int changedBlanks(int row, int column) const;
+    void writeCell(int row, int column);
+    Pen penOf(const Cell& cell) const;
+    int cursorRow(int rowsShown) const;
+    int cursorColumn() const;
     void placeCursor(int rowsShown);
     void setCursorVisible(bool visible);
     void setUpColours();
@@ -64,10 +77,13 @@ class TerminalScreen : public Display {
 
     ScreenImage image_;
     bool haveImage_ = false;
-    // The cells curses was last handed, so that only the changed ones are
-    // handed again; false when curses holds something else (the notice).
+    // The cells last shown, so that only the changed ones are written;
+    // false when the terminal shows something else (the notice).
     ScreenImage shown_;
     bool shownValid_ = false;
+    ScreenWriter writer_;
+    // False where writing the terminal's bottom right cell would scroll it.
+    bool lastCellWritable_ = true;
     bool active_ = false;
     bool utf8_ = false;
     int cursorState_ = -1; // what curs_set was last given

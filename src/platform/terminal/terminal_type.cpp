@@ -4,6 +4,7 @@
 #include <curses.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <term.h>
 #include <unistd.h>
 
@@ -22,6 +23,21 @@ void checkTerminalType() {
     if (!addressable)
         throw std::runtime_error("the terminal type \"" + name +
                                  "\" cannot place the cursor; a full-screen terminal is needed.");
+}
+
+std::string terminfoString(const char* name) {
+    const char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+    std::string bytes;
+    for (std::string_view rest = value; !rest.empty();) {
+        if (rest.starts_with("$<") && rest.find('>') != std::string_view::npos) {
+            rest.remove_prefix(rest.find('>') + 1);
+            continue;
+        }
+        bytes += rest.front();
+        rest.remove_prefix(1);
+    }
+    return bytes;
 }
 
 } // namespace brevane
