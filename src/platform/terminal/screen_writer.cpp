@@ -1,6 +1,7 @@
 #include "screen_writer.h"
 
 #include <cerrno>
+#include <cstring>
 #include <curses.h>
 #include <term.h>
 #include <unistd.h>
@@ -54,13 +55,23 @@ void ScreenWriter::append(const std::string& capability, int value) {
 }
 
 // Along the row the column alone is named where the terminal can.
-std::string ScreenWriter::move(int row, int column) const {
+// The last move worked out is kept: a move is often priced and then made.
+const std::string& ScreenWriter::move(int row, int column) const {
+    const Move wanted{cursorKnown_, row_, column_, row, column};
+    if (!(wanted == lastMove_)) {
+        lastMove_ = wanted;
+        lastMoveBytes_ = bestMove(row, column);
+    }
+    return lastMoveBytes_;
+}
+
+std::string ScreenWriter::bestMove(int row, int column) const {
     if (!cursorKnown_) return tiparm(moveTo_.c_str(), row, column);
     if (row == row_ && column == column_) return {};
-    const std::string cursorAddress = tiparm(moveTo_.c_str(), row, column);
-    if (moveAlong_.empty()) return cursorAddress;
-    const std::string along = tiparm(moveAlong_.c_str(), column);
+    if (moveAlong_.empty()) return tiparm(moveTo_.c_str(), row, column);
+    std::string along = tiparm(moveAlong_.c_str(), column);
     if (row == row_) return along;
+    const std::string cursorAddress = tiparm(moveTo_.c_str(), row, column);
     // To the next row: down a line and along it, never from the last row,
     // where going down would scroll.
     if (row == row_ + 1 && !moveDown_.empty() &&
@@ -95,8 +106,10 @@ bool ScreenWriter::erases(const Pen& pen, int count) const {
         return false;
     if (mode_ != ColourMode::Monochrome && !erasesInColour_) return false;
     // After the erase the cursor is moved on past the blanks, at about the
-    // cost of a move along the row.
-    return static_cast<std::size_t>(count) > std::string(tiparm(erase_.c_str(), count)).size() + 8;
+    // cost of a move along the row; the erase itself is at least 4 bytes.
+    constexpr std::size_t MoveCost = 8;
+    if (count <= 4 + static_cast<int>(MoveCost)) return false;
+    return static_cast<std::size_t>(count) > std::strlen(tiparm(erase_.c_str(), count)) + MoveCost;
 }
 
 void ScreenWriter::erase(const Pen& pen, int count) {

@@ -56,7 +56,8 @@ class ScreenWriter {
     void turnOff(const Pen& pen);
     void setColours(int pair);
     void append(const std::string& capability, int value);
-    std::string move(int row, int column) const;
+    const std::string& move(int row, int column) const;
+    std::string bestMove(int row, int column) const;
 
     ColourMode mode_ = ColourMode::Monochrome;
     bool lineDrawingUsed_ = false;
@@ -69,6 +70,13 @@ class ScreenWriter {
     bool wrote_ = false;
     bool cursorKnown_ = false;
     int row_ = 0, column_ = 0;
+    struct Move {
+        bool known;
+        int fromRow, fromColumn, row, column;
+        friend bool operator==(const Move&, const Move&) = default;
+    };
+    mutable Move lastMove_{false, -1, -1, -1, -1};
+    mutable std::string lastMoveBytes_;
     bool penKnown_ = false;
     Pen pen_;
     bool coloursKnown_ = false;

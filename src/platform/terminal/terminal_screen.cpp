@@ -328,11 +328,13 @@ void TerminalScreen::writeRow(int row) {
     const auto& cells = image_.cells[row];
     auto& shownCells = shown_.cells[row];
     if (cells == shownCells) return;
+    int writtenBlanksEnd = 0; // blanks found before that are written, not erased
     for (int column = 0; column < ScreenColumns; ++column) {
         if (cells[column] == shownCells[column]) continue;
         writeGap(row, column);
-        if (const int blanks = changedBlanks(row, column);
-            writer_.erases(penOf(cells[column]), blanks)) {
+        const int blanks = column < writtenBlanksEnd ? 0 : changedBlanks(row, column);
+        writtenBlanksEnd = std::max(writtenBlanksEnd, column + blanks);
+        if (blanks > 0 && writer_.erases(penOf(cells[column]), blanks)) {
             writer_.moveTo(row, column);
             writer_.erase(penOf(cells[column]), blanks);
             std::copy_n(cells.begin() + column, blanks, shownCells.begin() + column);
@@ -358,14 +360,16 @@ int TerminalScreen::changedBlanks(int row, int column) const {
 // A few unchanged cells between two changed ones are written again where
 // that takes fewer bytes than moving the cursor over them.
 void TerminalScreen::writeGap(int row, int column) {
+    // No move along a row takes more bytes than this many cells.
+    constexpr int LongestGap = 8;
     const int from = writer_.column();
-    if (!writer_.at(row) || from >= column) return;
+    if (!writer_.at(row) || from >= column || column - from > LongestGap) return;
+    const std::size_t moveCost = writer_.moveCost(row, column);
     std::size_t bytes = 0;
     for (int gap = from; gap < column; ++gap) {
         const Cell& cell = image_.cells[row][gap];
-        const Glyph& glyph = glyphs_[cell.character];
-        bytes += glyph.bytes.size();
-        if (!writer_.penIs(penOf(cell)) || bytes >= writer_.moveCost(row, column)) return;
+        bytes += glyphs_[cell.character].bytes.size();
+        if (!writer_.penIs(penOf(cell)) || bytes >= moveCost) return;
     }
     for (int gap = from; gap < column; ++gap)
         writeCell(row, gap);
