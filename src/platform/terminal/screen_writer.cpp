@@ -71,7 +71,7 @@ std::string ScreenWriter::bestMove(int row, int column) const {
     if (moveAlong_.empty()) return tiparm(moveTo_.c_str(), row, column);
     std::string along = tiparm(moveAlong_.c_str(), column);
     if (row == row_) return along;
-    const std::string cursorAddress = tiparm(moveTo_.c_str(), row, column);
+    std::string cursorAddress = tiparm(moveTo_.c_str(), row, column);
     // To the next row: down a line and along it, never from the last row,
     // where going down would scroll.
     if (row == row_ + 1 && !moveDown_.empty() &&
