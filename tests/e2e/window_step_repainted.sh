@@ -34,11 +34,19 @@ after_keys() {
     settled_pane
 }
 looks_like() { [[ $(pane_with_colours | without_foregrounds) == "$1" ]]; }
+expect_like() {
+    poll "$2" looks_like "$1" || {
+        diff <(cat -v <<<"$1") <(pane_with_colours | without_foregrounds | cat -v)
+        return 1
+    }
+}
 # The program paints the whole screen again after a resize.
 expect_as_repainted() {
     local written what=$2
     written=$(without_foregrounds <<<"$1")
-    tm resize-window -t "$SESSION" -x 81 -y 25
+    # Through the size notice, so that the window seen is the repaint.
+    tm resize-window -t "$SESSION" -x 70 -y 25
+    wait_for "Please enlarge it."
     tm resize-window -t "$SESSION" -x 80 -y 25
     poll "$what differs from its repaint" looks_like "$written" || {
         diff <(cat -v <<<"$written") <(pane_with_colours | without_foregrounds | cat -v)
@@ -54,11 +62,11 @@ for setting in "" "NO_COLOR=1" "LANG=C LC_ALL=C"; do
     wait_for "Recall saved"
     expect_as_repainted "$(settled_pane)" "the opened window ($setting)"
     keys Escape
-    poll "the closed window left cells behind ($setting)" looks_like "$main_menu"
+    expect_like "$main_menu" "the closed window left cells behind ($setting)"
     keys Enter
     wait_for "Recall saved"
     keys Escape
-    poll "the window closed after a repaint left cells behind ($setting)" looks_like "$main_menu"
+    expect_like "$main_menu" "the window closed after a repaint left cells behind ($setting)"
     after_keys Down Down >/dev/null
     keys Enter
     expect_terminal_restored
