@@ -1,7 +1,8 @@
 #include "pdf_document.h"
 
-#include <hpdf.h>
 #include <vector>
+
+#include "pdf_library.h"
 
 namespace brevane {
 
@@ -68,12 +69,14 @@ float scalingOf(const Face& face) {
 } // namespace
 
 struct PdfDocument::Library {
-    explicit Library(bool& failed) : document(HPDF_New(noteFailure, &failed)) {}
+    Library(const PdfLibrary& functions, bool& failed)
+        : hpdf(functions), document(hpdf.New(noteFailure, &failed)) {}
     ~Library() {
-        if (document != nullptr) HPDF_Free(document);
+        if (document != nullptr) hpdf.Free(document);
     }
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
+    const PdfLibrary& hpdf;
     HPDF_Doc document;
 };
 
@@ -90,58 +93,68 @@ char pdfFontByte(char32_t character) {
     return '?';
 }
 
-PdfDocument::PdfDocument(PaperSize paper)
-    : library_(std::make_unique<Library>(failed_)), paper_(paper) {
+PdfDocument::PdfDocument(PaperSize paper) : PdfDocument(paper, pdfLibraryFile()) {}
+
+PdfDocument::PdfDocument(PaperSize paper, const std::string& libraryFile) : paper_(paper) {
+    const PdfLibrary* functions = loadPdfLibrary(libraryFile, libraryFault_);
+    if (functions == nullptr) {
+        failed_ = true;
+        return;
+    }
+    library_ = std::make_unique<Library>(*functions, failed_);
     if (library_->document == nullptr) {
         failed_ = true;
         return;
     }
-    HPDF_SetCompressionMode(library_->document, HPDF_COMP_ALL);
-    HPDF_SetInfoAttr(library_->document, HPDF_INFO_CREATOR, "Brevane");
+    library_->hpdf.SetCompressionMode(library_->document, HPDF_COMP_ALL);
+    library_->hpdf.SetInfoAttr(library_->document, HPDF_INFO_CREATOR, "Brevane");
 }
 
 PdfDocument::~PdfDocument() = default;
 
 void PdfDocument::add(const PrintedPage& page) {
     if (failed_) return;
-    HPDF_Page sheet = HPDF_AddPage(library_->document);
+    const PdfLibrary& hpdf = library_->hpdf;
+    HPDF_Page sheet = hpdf.AddPage(library_->document);
     const float width = paper_ == PaperSize::A4 ? A4Width : LetterWidth;
     const float height = paper_ == PaperSize::A4 ? A4Height : LetterHeight;
-    HPDF_Page_SetWidth(sheet, width);
-    HPDF_Page_SetHeight(sheet, height);
+    hpdf.Page_SetWidth(sheet, width);
+    hpdf.Page_SetHeight(sheet, height);
     const float left = (width - PrintedPage::ColumnCount * CellWidth) / 2;
     const float top = height - (height - PrintedPage::LineCount * LineHeight) / 2;
-    HPDF_Font upright = HPDF_GetFont(library_->document, "Courier", "WinAnsiEncoding");
-    HPDF_Font oblique = HPDF_GetFont(library_->document, "Courier-Oblique", "WinAnsiEncoding");
-    HPDF_Page_SetLineWidth(sheet, UnderlineThickness);
+    HPDF_Font upright = hpdf.GetFont(library_->document, "Courier", "WinAnsiEncoding");
+    HPDF_Font oblique = hpdf.GetFont(library_->document, "Courier-Oblique", "WinAnsiEncoding");
+    hpdf.Page_SetLineWidth(sheet, UnderlineThickness);
     for (int line = 1; line <= PrintedPage::LineCount; ++line) {
         const float baseline = top - static_cast<float>(line) * LineHeight + BaselineRise;
         for (const Run& run : runsOf(page, line)) {
             const float x = left + static_cast<float>(run.column - 1) * CellWidth;
-            HPDF_Page_BeginText(sheet);
-            HPDF_Page_SetFontAndSize(sheet, run.face.italics ? oblique : upright,
+            hpdf.Page_BeginText(sheet);
+            hpdf.Page_SetFontAndSize(sheet, run.face.italics ? oblique : upright,
                                      run.face.doubleHeight ? 2 * FontSize : FontSize);
-            HPDF_Page_SetHorizontalScalling(sheet, scalingOf(run.face));
-            HPDF_Page_TextOut(sheet, x, baseline, run.bytes.c_str());
-            HPDF_Page_EndText(sheet);
+            hpdf.Page_SetHorizontalScalling(sheet, scalingOf(run.face));
+            hpdf.Page_TextOut(sheet, x, baseline, run.bytes.c_str());
+            hpdf.Page_EndText(sheet);
             if (!run.face.underline) continue;
-            HPDF_Page_MoveTo(sheet, x, baseline - UnderlineDrop);
-            HPDF_Page_LineTo(sheet, x + static_cast<float>(run.columns) * CellWidth,
+            hpdf.Page_MoveTo(sheet, x, baseline - UnderlineDrop);
+            hpdf.Page_LineTo(sheet, x + static_cast<float>(run.columns) * CellWidth,
                              baseline - UnderlineDrop);
-            HPDF_Page_Stroke(sheet);
+            hpdf.Page_Stroke(sheet);
         }
     }
     ++pages_;
 }
 
 std::string PdfDocument::bytes() {
-    if (failed_ || HPDF_SaveToStream(library_->document) != HPDF_OK) return {};
-    std::string bytes(HPDF_GetStreamSize(library_->document), '\0');
+    if (failed_) return {};
+    const PdfLibrary& hpdf = library_->hpdf;
+    if (hpdf.SaveToStream(library_->document) != HPDF_OK) return {};
+    std::string bytes(hpdf.GetStreamSize(library_->document), '\0');
     HPDF_UINT32 size = static_cast<HPDF_UINT32>(bytes.size());
-    HPDF_ResetStream(library_->document);
+    hpdf.ResetStream(library_->document);
     // The stream reports its end when the read takes its last byte.
     const HPDF_STATUS read =
-        HPDF_ReadFromStream(library_->document, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
+        hpdf.ReadFromStream(library_->document, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
     if ((read != HPDF_OK && read != HPDF_STREAM_EOF) || size != bytes.size() || failed_) return {};
     return bytes;
 }

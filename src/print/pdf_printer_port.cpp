@@ -5,7 +5,10 @@ namespace brevane {
 bool PdfPrinterPort::send(const std::string& bytes) {
     if (!drawsPages()) return output_.send(bytes);
     if (failed_) return false;
-    if (!model_) model_.emplace(definition_);
+    if (!model_) {
+        model_.emplace(definition_);
+        libraryFault_.clear();
+    }
     model_->feed(bytes);
     drawEndedPages();
     return !failed_;
@@ -48,15 +51,26 @@ void PdfPrinterPort::drawEndedPages() {
     for (const PrintedPage& page : model_->takePages()) {
         if (failed_) return;
         if (output_.input() == PrinterInput::PdfForEachJob) {
-            if (!jobDocument_) jobDocument_ = std::make_unique<PdfDocument>(output_.paperSize());
+            if (!jobDocument_) jobDocument_ = newDocument();
             jobDocument_->add(page);
             continue;
         }
-        PdfDocument single(output_.paperSize());
-        single.add(page);
-        handOver(single);
+        const std::unique_ptr<PdfDocument> single = newDocument();
+        single->add(page);
+        handOver(*single);
         if (!failed_ && !output_.endPage()) failed_ = true;
     }
+}
+
+std::unique_ptr<PdfDocument> PdfPrinterPort::newDocument() {
+    auto document = libraryFile_.empty()
+                        ? std::make_unique<PdfDocument>(output_.paperSize())
+                        : std::make_unique<PdfDocument>(output_.paperSize(), libraryFile_);
+    if (!document->libraryFault().empty()) {
+        libraryFault_ = document->libraryFault();
+        failed_ = true;
+    }
+    return document;
 }
 
 void PdfPrinterPort::handOver(PdfDocument& document) {

@@ -23,8 +23,9 @@ using testing::readBytes;
 // names, the page drawing before it, and the channel.
 struct PdfPrinter {
     PdfPrinter(const std::string& setting, const PrinterDefinition& definition,
-               PaperSize paper = PaperSize::Letter)
-        : port(openPrinterPort(setting, paper)), pages(*port, definition), channel(pages) {}
+               PaperSize paper = PaperSize::Letter, const std::string& pdfLibrary = {})
+        : port(openPrinterPort(setting, paper)), pages(*port, definition, pdfLibrary),
+          channel(pages) {}
     std::unique_ptr<PrinterPort> port;
     PdfPrinterPort pages;
     PrinterChannel channel;
@@ -136,6 +137,25 @@ TEST_F(PdfPrinterTest, FaultsAsAnyPrinter) {
     }
     EXPECT_EQ(directory_.names(), std::vector<std::string>{"kept.pdf"});
     EXPECT_EQ(readBytes(kept), "the last good job");
+}
+
+// Without libharu a PDF job is a printer fault whose reason is the
+// loader's, naming the library; nothing reaches the destination.
+TEST_F(PdfPrinterTest, LibraryMissingIsFault) {
+    const fs::path file = directory_ / "job.pdf";
+    const fs::path ran = directory_ / "ran";
+    for (const std::string& setting : {"pdf:" + file.string(), "pdf:|touch " + ran.string()}) {
+        SCOPED_TRACE(setting);
+        PdfPrinter printer(setting, page_.definition, PaperSize::Letter, "libhpdf-absent.so");
+        printFormAddressSide(printer.channel, page_.sources());
+        printFormTextSide(printer.channel, page_.sources());
+        EXPECT_FALSE(printer.channel.endJob());
+        EXPECT_EQ(printer.channel.faultReason().rfind(
+                      "libhpdf-absent.so: cannot open shared object file", 0),
+                  0u)
+            << printer.channel.faultReason();
+    }
+    EXPECT_TRUE(directory_.names().empty());
 }
 
 TEST(PrinterSetting, NamesPortAndPaper) {
