@@ -21,7 +21,6 @@
 
 #include "platform/headless/headless_platform.h"
 #include "platform/terminal/device_printer_port.h"
-#include "print/printer_definition.h"
 #include "saved/saved_record.h"
 #include "shell/program.h"
 
@@ -31,26 +30,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* StandardConfiguration = BREVANE_STANDARD_CONFIGURATION;
-
-// An Epson-like printer definition, so every code of a page goes out.
-std::string printerDefinition() {
-    brevane::PrinterDefinition d;
-    d.letterQualityOn = "\x1bx1";
-    d.letterQualityOff = "\x1bx0";
-    d.horEnlargedOn = "\x1bW1";
-    d.horEnlargedOff = "\x1bW0";
-    d.underlineOn = "\x1b-1";
-    d.underlineOff = "\x1b-0";
-    d.sheetFeedGetSheet = "\x1b\x19"
-                          "1";
-    d.sheetFeedEjectSheet = "\x1b\x19R";
-    d.resetPrinter = "\x1b@";
-    d.linesPlainAddress = 2;
-    d.linesFormAddress = 3;
-    d.linesFormText = 4;
-    d.definitionLoaded = brevane::DefinitionLoaded;
-    return brevane::printerDefinitionLine(d) + "\r\n";
-}
+// The sample definition of a common 9-pin printer, so every code of a
+// page goes out.
+constexpr const char* SamplePrinter = BREVANE_SAMPLE_PRINTER;
 
 // From the main menu: the special print menu, the form through the sheet
 // feeder, paper set up, text side next, file copies, keep the print file.
@@ -129,7 +111,7 @@ int printOnce(int records, int report) {
         fs::temp_directory_path() / ("brevane-print-bench-" + std::to_string(::getpid()));
     fs::create_directories(directory);
     fs::copy_file(StandardConfiguration, directory / "MARSGRAM.DAT");
-    std::ofstream(directory / "DEFPRNTR.PTR", std::ios::binary) << printerDefinition();
+    fs::copy_file(SamplePrinter, directory / "DEFPRNTR.PTR", fs::copy_options::overwrite_existing);
     writePrintFile(directory / "MARSGRAM.LIS", records);
     const fs::path printed = directory / "PRINTED.PRN";
     int status = 1;
