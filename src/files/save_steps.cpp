@@ -1,5 +1,6 @@
 #include "save_steps.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -106,6 +107,36 @@ int takeModeAndOwner(int fd, const fs::path& old) {
     // (mode 000 or 200) is replaced so that the next start can load it.
     if (::fchmod(fd, (info.st_mode & 07777) | S_IRUSR) != 0) return errorFromErrno(old);
     return NoError;
+}
+
+int createTemporary(const fs::path& file, fs::path& temporary, std::error_code& cause) {
+    static std::atomic<unsigned> counter{0};
+    const fs::path directory = file.parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = temporaryName(::getpid(), counter.fetch_add(1));
+        temporary = directory.empty() ? fs::path(name) : directory / name;
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        cause = std::error_code(errno, std::generic_category());
+        if (cause != std::errc::file_exists) return -1;
+    }
+    return -1;
+}
+
+int temporaryError(const std::error_code& cause, const fs::path& temporary) {
+    return cause == std::errc::file_exists ? AccessError : errorNumberFor(cause, temporary);
+}
+
+std::error_code writeAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return {errno, std::generic_category()};
+        if (written == 0) return std::make_error_code(std::errc::no_space_on_device);
+        done += static_cast<std::size_t>(written);
+    }
+    return {};
 }
 
 int syncDirectory(const fs::path& directory) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // The steps around a whole-file write that make a save safe: where the
 // bytes really go, which temporary files an earlier save left behind, and
@@ -36,6 +37,19 @@ std::filesystem::path writtenFile(const std::filesystem::path& file);
 // group where this process may. Nothing to do when there is no
 // old file. Returns 0 or the error number.
 int takeModeAndOwner(int fd, const std::filesystem::path& old);
+
+// Creates a new, empty temporary file beside file, under a name that
+// temporaryName makes. Returns the descriptor, or -1 with cause set
+// (file_exists when every name tried was taken).
+int createTemporary(const std::filesystem::path& file, std::filesystem::path& temporary,
+                    std::error_code& cause);
+// The error number of a temporary file that could not be made: one that
+// found every name taken is no fault of the directory's.
+int temporaryError(const std::error_code& cause, const std::filesystem::path& temporary);
+
+// Writes all the bytes, going on after an interrupted or partial write.
+// A write that takes nothing is a full disk.
+std::error_code writeAll(int fd, std::string_view bytes);
 
 // Makes a rename or link in directory last across a power loss. Returns 0
 // or the error number.

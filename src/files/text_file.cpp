@@ -1,6 +1,5 @@
 #include "text_file.h"
 
-#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <string_view>
@@ -9,6 +8,7 @@
 
 #include "file_errors.h"
 #include "save_steps.h"
+#include "whole_file_write.h"
 
 namespace fs = std::filesystem;
 
@@ -73,40 +73,10 @@ std::string withLineEnds(const std::vector<std::string>& lines) {
     return content;
 }
 
-int writeAll(int fd, const std::string& content, const fs::path& file) {
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t written = ::write(fd, content.data() + done, content.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return lastError(file);
-        if (written == 0) return DiskFull;
-        done += static_cast<std::size_t>(written);
-    }
-    return NoError;
-}
-
-// Creates a new, empty temporary file beside file. Returns the descriptor,
-// or -1 with error set.
-int createTemporary(const fs::path& file, fs::path& temporary, int& error) {
-    static std::atomic<unsigned> counter{0};
-    const fs::path directory = file.parent_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = temporaryName(::getpid(), counter.fetch_add(1));
-        temporary = directory.empty() ? fs::path(name) : directory / name;
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) return fd;
-        if (errno != EEXIST) {
-            error = lastError(temporary);
-            return -1;
-        }
-    }
-    error = AccessError;
-    return -1;
-}
-
 // Writes content to fd and makes sure it reached the disk.
 int writeAndSync(int fd, const std::string& content, const fs::path& file) {
-    int result = writeAll(fd, content, file);
+    const std::error_code written = writeAll(fd, content);
+    int result = written ? errorNumberFor(written, file) : NoError;
     if (result == NoError && ::fsync(fd) != 0) result = lastError(file);
     return result;
 }
@@ -200,36 +170,18 @@ int readLines(const fs::path& file, std::vector<std::string>& lines) {
 }
 
 int writeWholeFile(const fs::path& file, const std::vector<std::string>& lines) {
-    const fs::path target = writtenFile(file);
-    removeLeftoverTemporaries(target.parent_path());
-    fs::path temporary;
-    int result = NoError;
-    Descriptor fd(createTemporary(target, temporary, result));
-    if (fd.get() < 0) return result;
-    // The operator's name, address and phone stay as private as the old
-    // file kept them.
-    result = takeModeAndOwner(fd.get(), target);
-    if (result == NoError) result = writeAndFlush(fd, withLineEnds(lines), temporary);
-    if (result == NoError) {
-        std::error_code error;
-        fs::rename(temporary, target, error);
-        if (error) result = errorNumberFor(error, target);
-    }
-    if (result != NoError) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return result;
-    }
-    return syncDirectory(target.parent_path());
+    WholeFileWrite write(file);
+    write.write(withLineEnds(lines));
+    return write.replace();
 }
 
 int writeNewFile(const fs::path& file, const std::vector<std::string>& lines) {
     removeLeftoverTemporaries(file.parent_path());
     fs::path temporary;
-    int result = NoError;
-    Descriptor fd(createTemporary(file, temporary, result));
-    if (fd.get() < 0) return result;
-    result = writeAndFlush(fd, withLineEnds(lines), temporary);
+    std::error_code cause;
+    Descriptor fd(createTemporary(file, temporary, cause));
+    if (fd.get() < 0) return temporaryError(cause, temporary);
+    int result = writeAndFlush(fd, withLineEnds(lines), temporary);
     // link() refuses a name in use, where rename() would replace it.
     if (result == NoError && ::link(temporary.c_str(), file.c_str()) != 0)
         result = errno == EEXIST ? FileExists : lastError(file);
