@@ -2,13 +2,16 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "command_line.h"
-#include "platform/terminal/device_printer_port.h"
+#include "destinations/device_printer_port.h"
+#include "destinations/printer_setting.h"
 #include "platform/terminal/terminal_platform.h"
+#include "platform/terminal/terminal_rescue.h"
 #include "shell/program.h"
 
 namespace {
@@ -47,8 +50,13 @@ int main(int argc, char** argv) {
     // lost and the screen not restored.
     std::signal(SIGXFSZ, SIG_IGN);
     brevane::ignoreBrokenPipes();
+    // A printer command the program is waiting for ends with the program,
+    // even one ended by a signal, instead of running on adopted by init.
+    brevane::setRescueAction(brevane::endPrinterCommand);
     try {
-        brevane::TerminalPlatform terminal;
+        const std::unique_ptr<brevane::PrinterPort> printer =
+            brevane::openPrinterPortFromEnvironment();
+        brevane::TerminalPlatform terminal(*printer);
         brevane::Program program(terminal.platform(), std::filesystem::current_path());
         program.run();
         terminal.restore();

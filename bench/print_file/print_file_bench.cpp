@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
-#include "platform/terminal/device_printer_port.h"
+#include "destinations/device_printer_port.h"
 #include "saved/saved_record.h"
 #include "shell/program.h"
 

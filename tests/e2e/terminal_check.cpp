@@ -13,6 +13,14 @@ namespace {
 using brevane::Key;
 using brevane::ScreenImage;
 
+// The check prints nothing.
+class NoPrinter final : public brevane::PrinterPort {
+  public:
+    bool send(const std::string&) override { return false; }
+    bool endJob() override { return false; }
+    std::string destination() const override { return "none"; }
+};
+
 void put(ScreenImage& image, int row, int column, const std::string& text, int attribute) {
     for (unsigned char character : text) {
         if (column > brevane::ScreenColumns) break;
@@ -63,7 +71,8 @@ int main(int argc, char** argv) {
     std::FILE* log = std::fopen(argv[1], "w");
     if (log == nullptr) return 2;
     try {
-        brevane::TerminalPlatform terminal;
+        NoPrinter printer;
+        brevane::TerminalPlatform terminal(printer);
         brevane::Platform platform = terminal.platform();
         ScreenImage image;
         put(image, 1, 1, " Brevane terminal check: P pause, B beep, T tune, Q quit ", 0x70);

@@ -9,8 +9,8 @@
 
 #include "job_listener.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/terminal/device_printer_port.h"
-#include "platform/terminal/printer_setting.h"
+#include "destinations/device_printer_port.h"
+#include "destinations/printer_setting.h"
 #include "print/printer_definition.h"
 #include "print_system.h"
 #include "shell/program.h"

@@ -1,7 +1,5 @@
 #include "terminal_rescue.h"
 
-#include "device_printer_port.h"
-
 #include <algorithm>
 #include <array>
 #include <csignal>
@@ -22,11 +20,10 @@ termios shellModes{};
 bool haveShellModes = false;
 std::array<bool, rescuedSignals.size()> ignoredByShell{};
 volatile std::sig_atomic_t armed = 0;
+void (*rescueAction)() = nullptr;
 
 extern "C" void rescueTerminal(int signal) {
-    // A printer command the program is waiting for ends with the program,
-    // instead of running on adopted by init.
-    endPrinterCommand();
+    if (rescueAction != nullptr) rescueAction();
     if (armed) {
         armed = 0;
         std::size_t written = 0;
@@ -65,6 +62,10 @@ void saveShellState() {
         sigaction(rescuedSignals[i], nullptr, &current);
         ignoredByShell[i] = current.sa_handler == SIG_IGN;
     }
+}
+
+void setRescueAction(void (*action)()) {
+    rescueAction = action;
 }
 
 void armTerminalRescue(std::string_view resetSequence) {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "platform/terminal/device_printer_port.h"
-#include "platform/terminal/printer_setting.h"
+#include "destinations/device_printer_port.h"
+#include "destinations/printer_setting.h"
 #include "print/address_side.h"
 #include "print/pdf_printer_port.h"
 #include "print/printed_page_fixture.h"

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <thread>
 
-#include "platform/terminal/device_printer_port.h"
+#include "destinations/device_printer_port.h"
 #include "print/address_side.h"
 #include "print/printed_page_fixture.h"
 #include "print/printer_channel.h"

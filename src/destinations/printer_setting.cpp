@@ -1,5 +1,6 @@
 #include "printer_setting.h"
 
+#include <cstdlib>
 #include <strings.h>
 
 #include "device_printer_port.h"
@@ -51,6 +52,12 @@ std::unique_ptr<PrinterPort> openPrinterPort(const std::string& setting, PaperSi
 PaperSize paperSizeFrom(const char* setting) {
     return setting != nullptr && ::strcasecmp(setting, "a4") == 0 ? PaperSize::A4
                                                                   : PaperSize::Letter;
+}
+
+std::unique_ptr<PrinterPort> openPrinterPortFromEnvironment() {
+    const char* setting = std::getenv("BREVANE_PRINTER");
+    return openPrinterPort(setting != nullptr ? setting : "",
+                           paperSizeFrom(std::getenv("BREVANE_PAPER")));
 }
 
 } // namespace brevane

@@ -18,4 +18,8 @@ std::unique_ptr<PrinterPort> openPrinterPort(const std::string& setting, PaperSi
 // letter case, Letter for anything else, unset included.
 PaperSize paperSizeFrom(const char* setting);
 
+// The printer port that BREVANE_PRINTER names, on the paper BREVANE_PAPER
+// names.
+std::unique_ptr<PrinterPort> openPrinterPortFromEnvironment();
+
 } // namespace brevane

@@ -1,21 +1,20 @@
 #pragma once
+#include <optional>
 #include <string>
 
+#include "files/whole_file_write.h"
 #include "platform/interfaces.h"
 
 namespace brevane {
 
-// A PDF file that every print job writes anew, whole: the job's document
-// goes to a temporary file beside it, which is synced and renamed over the
-// file only when the job ends well, so a failed or killed job never leaves
-// half a document. A symbolic link is written through to its target; the
-// file keeps the mode it had.
+// A PDF file that every print job writes anew, whole, as the file layer
+// writes a whole file: the job's document goes to a temporary file beside
+// it, which is synced and renamed over the file only when the job ends
+// well, so a failed or killed job never leaves half a document. A symbolic
+// link is written through to its target; the file keeps its mode.
 class PdfFilePort : public PrinterPort {
   public:
     PdfFilePort(std::string path, PaperSize paper) : path_(std::move(path)), paper_(paper) {}
-    ~PdfFilePort() override;
-    PdfFilePort(const PdfFilePort&) = delete;
-    PdfFilePort& operator=(const PdfFilePort&) = delete;
 
     bool send(const std::string& bytes) override;
     bool endJob() override;
@@ -25,18 +24,14 @@ class PdfFilePort : public PrinterPort {
     PaperSize paperSize() const override { return paper_; }
 
   private:
-    bool openTemporary();
-    bool replaceFile();
-    void discardTemporary();
     // The job fails, for the system's error of the step that failed unless
     // an earlier step already gave a reason.
     bool fail(const std::string& reason);
 
     std::string path_;
     PaperSize paper_;
-    std::string target_;
-    std::string temporaryPath_;
-    int temporary_ = -1;
+    // The job's document on its way, from the job's first bytes.
+    std::optional<files::WholeFileWrite> write_;
     bool failed_ = false;
     std::string reason_;     // why the job now running failed
     std::string lastReason_; // why the job that ended last failed
