@@ -39,6 +39,10 @@ constexpr const char* SamplePrinter = BREVANE_SAMPLE_PRINTER;
 constexpr const char* Keys = "<Down><Down><Enter><Down><Enter><Down><Enter>"
                              "<Enter><Enter><Up><Enter><Down><Enter>";
 
+// The sheet feeder redraws once or twice a record of a pass; this leaves
+// room and still stops a run that spins.
+constexpr int ShowsPerRecord = 10;
+
 const char* const Senders[] = {"SGT JOHN Q DOE", "PFC MARY ROE", "PVT AL SMITH", "LCPL JO BLOGGS"};
 const char* const Words[] = {"HELLO", "MOM", "ALL",  "IS",   "WELL", "HERE",    "LOVE",
                              "TO",    "THE", "KIDS", "SEND", "MORE", "COOKIES", "SOON"};
@@ -117,6 +121,11 @@ int printOnce(int records, int report) {
     int status = 1;
     {
         brevane::HeadlessPlatform headless;
+        // The sheet feeder shows each record as it prints it, with no key
+        // between: a long print file redraws more often than any test does.
+        brevane::HeadlessPlatform::SpinLimits limits;
+        limits.shows = std::max(limits.shows, ShowsPerRecord * records);
+        headless.setSpinLimits(limits);
         brevane::DevicePrinterPort device(printed.string());
         TimedPort port(device);
         brevane::Platform platform = headless.platform();

@@ -16,7 +16,8 @@ void HeadlessPlatform::countSinceKey(int& count, int limit, const char* what) {
 }
 
 bool HeadlessPlatform::keyWaiting() {
-    countSinceKey(keyTestsSinceKey_, KeyTestsPerKey, "asks for a key for ever without reading one");
+    countSinceKey(keyTestsSinceKey_, limits_.keyTests,
+                  "asks for a key for ever without reading one");
     return !pending_.empty();
 }
 
@@ -30,13 +31,13 @@ Key HeadlessPlatform::readKey() {
 }
 
 void HeadlessPlatform::pause(int seconds) {
-    countSinceKey(pausesSinceKey_, PausesPerKey, "pauses for ever without reading a key");
+    countSinceKey(pausesSinceKey_, limits_.pauses, "pauses for ever without reading a key");
     pauses_.push_back(seconds);
     atPauses_.push_back(shown_);
 }
 
 void HeadlessPlatform::show(const ScreenImage& image) {
-    countSinceKey(showsSinceKey_, ShowsPerKey, "redraws for ever without reading a key");
+    countSinceKey(showsSinceKey_, limits_.shows, "redraws for ever without reading a key");
     shown_ = image;
 }
 

@@ -88,15 +88,22 @@ class HeadlessPlatform : public Display,
     // it ends, as a printer command with a failure status does.
     void setJobsFail(bool fail) { jobsFail_ = fail; }
 
-    // How often the program may do each thing between two keys.
-    static constexpr int PausesPerKey = 500;
-    static constexpr int ShowsPerKey = 5000;
-    static constexpr int KeyTestsPerKey = 100000;
+    // How often the program may do each thing between two keys before the
+    // run is taken for a loop that no key can end.
+    struct SpinLimits {
+        int pauses = 500;
+        int shows = 5000;
+        int keyTests = 100000;
+    };
+    // Tests and fuzz targets keep the limits; a benchmark whose long run
+    // redraws more often than any test between two keys lifts them.
+    void setSpinLimits(const SpinLimits& limits) { limits_ = limits; }
 
   private:
     void countSinceKey(int& count, int limit, const char* what);
 
     std::deque<Key> pending_;
+    SpinLimits limits_;
     int pausesSinceKey_ = 0;
     int showsSinceKey_ = 0;
     int keyTestsSinceKey_ = 0;
