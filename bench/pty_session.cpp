@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace brevane {
@@ -50,6 +50,13 @@ PtySession::PtySession(const Options& options) {
     child_ = ::forkpty(&master_, nullptr, nullptr, &size);
     if (child_ < 0) throw std::runtime_error("cannot open a pseudo-terminal");
     if (child_ == 0) becomeProgram(options);
+    exitNotice_ = static_cast<int>(::syscall(SYS_pidfd_open, child_, 0));
+    if (exitNotice_ < 0) {
+        ::kill(child_, SIGKILL);
+        ::waitpid(child_, nullptr, 0);
+        ::close(master_);
+        throw std::runtime_error("cannot follow the program's end");
+    }
 }
 
 PtySession::~PtySession() {
@@ -58,6 +65,7 @@ PtySession::~PtySession() {
         ::waitpid(child_, nullptr, 0);
     }
     if (master_ >= 0) ::close(master_);
+    if (exitNotice_ >= 0) ::close(exitNotice_);
 }
 
 void PtySession::send(std::string_view bytes) {
@@ -124,23 +132,30 @@ void PtySession::closeTerminal() {
 
 std::optional<int> PtySession::waitForExit(std::chrono::milliseconds timeout) {
     const auto end = SteadyClock::now() + timeout;
-    for (;;) {
-        int status = 0;
-        rusage usage{};
-        const pid_t done = ::wait4(child_, &status, WNOHANG, &usage);
-        if (done == child_) {
-            ended_ = true;
-            peakKiB_ = usage.ru_maxrss;
-            while (readSome(0) > 0) {
-            }
-            return status;
-        }
+    while (!ended_) {
+        // Sleeps until the program ends or writes; what it writes is read,
+        // so it never blocks on a full terminal.
+        pollfd waits[2] = {{exitNotice_, POLLIN, 0}, {master_, POLLIN, 0}};
+        const nfds_t count = terminalOpen_ && master_ >= 0 ? 2 : 1;
         const int left = millisecondsLeft(end);
-        if (left == 0) return std::nullopt;
-        // Keep reading, so the program never blocks on a full terminal.
-        if (readSome(std::min(left, 5)) < 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const int ready = ::poll(waits, count, left);
+        if (ready < 0 && errno != EINTR) return std::nullopt;
+        if (ready == 0 && left == 0) return std::nullopt;
+        if (count == 2 && waits[1].revents != 0 && readSome(0) < 0) terminalOpen_ = false;
+        if (waits[0].revents != 0) reap();
     }
+    while (readSome(0) > 0) {
+    }
+    return status_;
+}
+
+void PtySession::reap() {
+    rusage usage{};
+    int status = 0;
+    if (::wait4(child_, &status, 0, &usage) != child_) return;
+    ended_ = true;
+    status_ = status;
+    peakKiB_ = usage.ru_maxrss;
 }
 
 } // namespace brevane

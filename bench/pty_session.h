@@ -55,10 +55,17 @@ class PtySession {
     // Reads what comes within the wait: the count of bytes, 0 when none
     // came, -1 once the terminal gives no more.
     long readSome(int waitMs);
+    // Takes the ended program's status and peak memory.
+    void reap();
 
     pid_t child_ = -1;
     int master_ = -1;
+    // Readable once the program has ended (a pidfd), so its end is waited
+    // for without polling.
+    int exitNotice_ = -1;
+    bool terminalOpen_ = true;
     bool ended_ = false;
+    int status_ = 0;
     std::string output_;
     long peakKiB_ = 0;
 };
