@@ -30,8 +30,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Where Debian keeps the scheduler and its filters and backends.
+// Where Debian keeps the scheduler, its administration program and its
+// filters and backends. They are named by their full paths: a normal
+// user's PATH has no /usr/sbin.
 constexpr const char* Scheduler = "/usr/sbin/cupsd";
+constexpr const char* Admin = "/usr/sbin/lpadmin";
 constexpr const char* ServerBin = "/usr/lib/cups";
 constexpr const char* DataDir = "/usr/share/cups";
 constexpr auto StartLimit = 10s;
@@ -58,7 +61,7 @@ int freePort() {
     return port;
 }
 
-// Runs a program with the output and error output going to the file;
+// Runs a program, named by its full path, with the output and error output going to the file;
 // its exit status, or -1 when it could not be run.
 int runProgram(const std::vector<std::string>& arguments, const fs::path& output) {
     std::vector<char*> argv;
@@ -71,7 +74,7 @@ int runProgram(const std::vector<std::string>& arguments, const fs::path& output
                                      O_WRONLY | O_CREAT | O_APPEND, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t child = -1;
-    const int started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0) return -1;
     int status = 0;
@@ -98,7 +101,8 @@ PrintSystem::~PrintSystem() {
 }
 
 std::string PrintSystem::start() {
-    if (::access(Scheduler, X_OK) != 0) return std::string(Scheduler) + " is not installed";
+    for (const char* program : {Scheduler, Admin})
+        if (::access(program, X_OK) != 0) return std::string(program) + " is not installed";
     if (::access((fs::path(ServerBin) / "backend" / "socket").c_str(), X_OK) != 0)
         return std::string("no socket backend in ") + ServerBin;
     // cupsd runs its backends as the user lp when started as root, and
@@ -218,7 +222,7 @@ std::string PrintSystem::startOn(int port) {
 
 std::string PrintSystem::addQueue(const std::string& name, const std::string& device) {
     const fs::path output = directory_ / "lpadmin.out";
-    if (runProgram({"lpadmin", "-p", name, "-E", "-v", device}, output) != 0)
+    if (runProgram({Admin, "-p", name, "-E", "-v", device}, output) != 0)
         return "lpadmin failed:" + lastLines(output, 5) + logTail();
     return "";
 }
