@@ -5,11 +5,11 @@ namespace brevane {
 bool PdfPrinterPort::send(const std::string& bytes) {
     if (!drawsPages()) return output_.send(bytes);
     if (failed_) return false;
-    if (!model_) {
-        model_.emplace(definition_);
+    if (!paper_) {
+        paper_.emplace(printerCodes(definition_));
         libraryFault_.clear();
     }
-    model_->feed(bytes);
+    paper_->feed(bytes);
     drawEndedPages();
     return !failed_;
 }
@@ -34,21 +34,21 @@ void PdfPrinterPort::sendIgnoringFaults(const std::string& bytes) {
 
 bool PdfPrinterPort::endJob() {
     if (!drawsPages()) return output_.endJob();
-    if (model_) {
-        model_->endJob();
+    if (paper_) {
+        paper_->endJob();
         drawEndedPages();
     }
     if (jobDocument_ && !failed_) handOver(*jobDocument_);
     const bool succeeded = output_.endJob() && !failed_;
-    model_.reset();
+    paper_.reset();
     jobDocument_.reset();
     failed_ = false;
     return succeeded;
 }
 
 void PdfPrinterPort::drawEndedPages() {
-    if (!model_) return;
-    for (const PrintedPage& page : model_->takePages()) {
+    if (!paper_) return;
+    for (const PrintedPage& page : paper_->takePages()) {
         if (failed_) return;
         if (output_.input() == PrinterInput::PdfForEachJob) {
             if (!jobDocument_) jobDocument_ = newDocument();

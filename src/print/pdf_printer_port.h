@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "page_model.h"
-#include "pdf_document.h"
+#include "paper/paper_printer.h"
+#include "paper/pdf_document.h"
 #include "platform/interfaces.h"
 #include "printer_definition.h"
 
@@ -41,7 +41,7 @@ class PdfPrinterPort : public PrinterPort {
 
   private:
     bool drawsPages() const { return output_.input() != PrinterInput::PrinterBytes; }
-    // Draws the pages the model has ended: into the job's document, or for
+    // Draws the pages the paper printer has ended: into the job's document, or for
     // a command each into one of its own, handed over at once.
     void drawEndedPages();
     // A document for the job's paper; the job fails when libharu cannot
@@ -51,7 +51,7 @@ class PdfPrinterPort : public PrinterPort {
 
     PrinterPort& output_;
     const PrinterDefinition& definition_;
-    std::optional<PageModel> model_;
+    std::optional<PaperPrinter> paper_;
     const std::string libraryFile_;
     std::unique_ptr<PdfDocument> jobDocument_;
     bool failed_ = false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "paper/printer_codes.h"
 #include "screen/message_windows.h"
 #include "screen/shared_state.h"
 
@@ -69,6 +70,10 @@ inline constexpr auto PrinterNumberFields = std::to_array<PrinterNumberField>(
      &PrinterDefinition::linesFormText, &PrinterDefinition::definitionLoaded});
 // The line counts, then the loaded flag.
 static_assert(PrinterNumberFields.size() == PrinterLineCountCount + 1);
+
+// The definition's codes by their role, as the paper printer knows them.
+static_assert(PrinterCodeFields.size() == PrinterRoleCount);
+PrinterCodes printerCodes(const PrinterDefinition& definition);
 
 // Reads a printer definition file's content into the definition, field by
 // field in file order (quoted codes, then whole numbers). Fields the

@@ -1,5 +1,6 @@
-// A print job's bytes on the pages of any printer definition: the first
-// line of the input is read as a definition file, the rest is the job.
+// A print job's bytes on the pages of any printer's codes: the first line
+// of the input is read as a printer definition file (its 13 quoted codes;
+// the numbers after them are no codes), the rest is the job.
 // Printing must never crash or put a cell off the page; a double-width
 // character always keeps its second column; and the pages are the same
 // whether the job arrives whole or cut in two anywhere, as the channel
@@ -7,24 +8,35 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "print/page_model.h"
-#include "print/pdf_document.h"
+#include "files/quoted_fields.h"
+#include "paper/paper_printer.h"
+#include "paper/pdf_document.h"
 
 namespace {
 
 using brevane::PrintedCell;
 using brevane::PrintedPage;
 
-std::vector<PrintedPage> printed(const brevane::PrinterDefinition& definition, std::string_view job,
+// The codes of the line, read as the fields of a definition file.
+brevane::PrinterCodes codesOf(std::string_view line) {
+    brevane::PrinterCodes codes;
+    brevane::files::FieldReader reader(line);
+    for (std::string& code : codes)
+        if (!reader.readText(code)) break;
+    return codes;
+}
+
+std::vector<PrintedPage> printed(const brevane::PrinterCodes& codes, std::string_view job,
                                  std::size_t cut) {
-    brevane::PageModel model(definition);
-    model.feed(job.substr(0, cut));
-    model.feed(job.substr(cut));
-    model.endJob();
-    return model.takePages();
+    brevane::PaperPrinter printer(codes);
+    printer.feed(job.substr(0, cut));
+    printer.feed(job.substr(cut));
+    printer.endJob();
+    return printer.takePages();
 }
 
 void checkPage(const PrintedPage& page) {
@@ -47,14 +59,13 @@ void checkPage(const PrintedPage& page) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t lineEnd = std::min(input.find('\n'), input.size());
-    brevane::PrinterDefinition definition;
-    brevane::parsePrinterDefinition(input.substr(0, lineEnd), definition);
+    const brevane::PrinterCodes codes = codesOf(input.substr(0, lineEnd));
     const std::string_view job = input.substr(std::min(lineEnd + 1, input.size()));
-    const std::vector<PrintedPage> whole = printed(definition, job, job.size());
+    const std::vector<PrintedPage> whole = printed(codes, job, job.size());
     for (const PrintedPage& page : whole)
         checkPage(page);
     const std::size_t cut = job.empty() ? 0 : static_cast<unsigned char>(job[0]) % job.size();
-    const std::vector<PrintedPage> cutInTwo = printed(definition, job, cut);
+    const std::vector<PrintedPage> cutInTwo = printed(codes, job, cut);
     if (cutInTwo.size() != whole.size()) std::abort();
     for (std::size_t i = 0; i < whole.size(); ++i)
         for (int line = 1; line <= PrintedPage::LineCount; ++line)

@@ -1,10 +1,11 @@
-#include "print/page_model.h"
+#include "paper/paper_printer.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "print/epson_codes.h"
+#include "print/printer_definition.h"
 
 namespace brevane {
 namespace {
@@ -13,11 +14,11 @@ using namespace std::string_literals;
 
 std::vector<PrintedPage> printed(const PrinterDefinition& definition,
                                  std::initializer_list<std::string> feeds) {
-    PageModel model(definition);
+    PaperPrinter printer(printerCodes(definition));
     for (const std::string& bytes : feeds)
-        model.feed(bytes);
-    model.endJob();
-    return model.takePages();
+        printer.feed(bytes);
+    printer.endJob();
+    return printer.takePages();
 }
 
 constexpr Face Normal{};
@@ -42,7 +43,7 @@ struct FaceCase {
 
 // Cells print where the printer's head would be: a code's bytes take no
 // column, a double-width character takes two.
-TEST(PageModel, CodesByRole) {
+TEST(PaperPrinter, CodesByRole) {
     const FaceCase cases[] = {
         {"italics on and off",
          "\x1b"
@@ -106,7 +107,7 @@ std::u32string pageText(const PrintedPage& page) {
     return text;
 }
 
-TEST(PageModel, LinesAndPages) {
+TEST(PaperPrinter, LinesAndPages) {
     struct Case {
         const char* name;
         std::string bytes;
@@ -150,7 +151,7 @@ TEST(PageModel, LinesAndPages) {
 
 // Bytes that are no code: printable ones as themselves, 128-255 as the
 // PC's characters, other control bytes in no place at all.
-TEST(PageModel, BytesOutsideCodes) {
+TEST(PaperPrinter, BytesOutsideCodes) {
     struct Case {
         const char* name;
         PrinterDefinition definition;
@@ -190,7 +191,7 @@ TEST(PageModel, BytesOutsideCodes) {
 
 // The channel hands bytes over in pieces; a code cut between two of them
 // is still read whole, and the longer of two codes that begin alike wins.
-TEST(PageModel, CodesCutBetweenSends) {
+TEST(PaperPrinter, CodesCutBetweenSends) {
     PrinterDefinition prefixed;
     prefixed.letterQualityOn = "\x1b(W"; // the longer code comes first
     prefixed.italicsOn = "\x1b(";
@@ -217,7 +218,7 @@ TEST(PageModel, CodesCutBetweenSends) {
     }
 }
 
-TEST(PageModel, OverprintKeepsWideWhole) {
+TEST(PaperPrinter, OverprintKeepsWideWhole) {
     // A letter printed over half of a double-width one leaves no half.
     const auto pages = printed(testing::epsonCodes(), {"\x1bW1"
                                                        "AB\x1bW0\rx"});

@@ -1,4 +1,4 @@
-#include "page_model.h"
+#include "paper_printer.h"
 
 #include <array>
 #include <utility>
@@ -13,19 +13,17 @@ constexpr unsigned char LineFeed = 10;
 constexpr unsigned char FormFeed = 12;
 } // namespace
 
-PageModel::PageModel(const PrinterDefinition& definition) {
-    // The roles in the definition's field order, so that of two roles
-    // given the same bytes the first one counts.
-    static_assert(PrinterCodeFields.size() == static_cast<std::size_t>(Role::Reset) + 1);
-    for (std::size_t i = 0; i < PrinterCodeFields.size(); ++i) {
-        const std::string& bytes = definition.*PrinterCodeFields[i];
-        if (!bytes.empty()) codes_.push_back({bytes, static_cast<Role>(i)});
-    }
+PaperPrinter::PaperPrinter(const PrinterCodes& codes) {
+    // The roles in their order, so that of two roles given the same bytes
+    // the first one counts.
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        if (!codes[i].empty()) codes_.push_back({codes[i], static_cast<PrinterRole>(i)});
 }
 
 // The longest code that starts at the place. A code that the bytes so far
 // could still become is waited for, unless the job is over.
-PageModel::Match PageModel::matchAt(std::string_view bytes, std::size_t at, bool final) const {
+PaperPrinter::Match PaperPrinter::matchAt(std::string_view bytes, std::size_t at,
+                                          bool final) const {
     const std::string_view rest = bytes.substr(at);
     Match match;
     for (const Code& code : codes_) {
@@ -41,21 +39,21 @@ PageModel::Match PageModel::matchAt(std::string_view bytes, std::size_t at, bool
     return match;
 }
 
-void PageModel::feed(std::string_view bytes) {
+void PaperPrinter::feed(std::string_view bytes) {
     unread_ += bytes;
     read(false);
 }
 
-void PageModel::endJob() {
+void PaperPrinter::endJob() {
     read(true);
     if (pageUsed_) endPage();
 }
 
-std::vector<PrintedPage> PageModel::takePages() {
+std::vector<PrintedPage> PaperPrinter::takePages() {
     return std::exchange(ended_, {});
 }
 
-void PageModel::read(bool final) {
+void PaperPrinter::read(bool final) {
     std::size_t at = 0;
     while (at < unread_.size()) {
         const Match match = matchAt(unread_, at, final);
@@ -69,23 +67,23 @@ void PageModel::read(bool final) {
     unread_.erase(0, at);
 }
 
-void PageModel::apply(Role role) {
+void PaperPrinter::apply(PrinterRole role) {
     // The print modes' codes come in pairs, on then off, in the order of
     // the modes here.
     constexpr auto Modes =
         std::to_array<bool Face::*>({&Face::letterQuality, &Face::italics, &Face::doubleWidth,
                                      &Face::underline, &Face::doubleHeight});
-    static_assert(static_cast<std::size_t>(Role::GetSheet) == 2 * Modes.size());
+    static_assert(static_cast<std::size_t>(PrinterRole::GetSheet) == 2 * Modes.size());
     const auto index = static_cast<std::size_t>(role);
     if (index < 2 * Modes.size())
         face_.*Modes[index / 2] = index % 2 == 0;
-    else if (role == Role::Reset)
+    else if (role == PrinterRole::Reset)
         face_ = {};
     else
         endSheet();
 }
 
-void PageModel::byte(unsigned char value) {
+void PaperPrinter::byte(unsigned char value) {
     if (value == CarriageReturn)
         column_ = 1;
     else if (value == LineFeed)
@@ -96,7 +94,7 @@ void PageModel::byte(unsigned char value) {
         character(codePage437[value]);
 }
 
-void PageModel::character(char32_t value) {
+void PaperPrinter::character(char32_t value) {
     const int span = face_.doubleWidth ? 2 : 1;
     if (column_ + span - 1 > PrintedPage::ColumnCount) {
         column_ = 1;
@@ -107,7 +105,7 @@ void PageModel::character(char32_t value) {
     pageUsed_ = true;
 }
 
-void PageModel::lineFeed() {
+void PaperPrinter::lineFeed() {
     if (line_ == PrintedPage::LineCount) {
         const int column = column_;
         endPage();
@@ -118,7 +116,7 @@ void PageModel::lineFeed() {
     pageUsed_ = true;
 }
 
-void PageModel::endPage() {
+void PaperPrinter::endPage() {
     ended_.push_back(std::exchange(page_, {}));
     pageUsed_ = false;
     line_ = 1;
@@ -127,7 +125,7 @@ void PageModel::endPage() {
 
 // A sheet feeder loads or ejects a sheet only around one that was used;
 // getting the first sheet of a job prints no blank page.
-void PageModel::endSheet() {
+void PaperPrinter::endSheet() {
     if (pageUsed_) endPage();
     line_ = 1;
     column_ = 1;

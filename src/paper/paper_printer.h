@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "printed_page.h"
-#include "printer_definition.h"
+#include "printer_codes.h"
 
 namespace brevane {
 
 // The code printer of a printer definition, on paper: fed the bytes the
 // printer channel sends, it prints them on pages as that printer would,
-// whatever printer language the definition's codes are in. A code is
-// known by its role in the definition, never by its bytes:
+// whatever printer language its codes are in. A code is known by its role,
+// never by its bytes:
 //   - its bytes take no place on the page; where two codes could start at
 //     the same byte, the longer one is taken, as the printer reads a whole
 //     escape sequence;
@@ -27,9 +27,9 @@ namespace brevane {
 // next at line 1, column 1; a character past column 80 goes to the start
 // of the next line, as at the printer's right margin. Any other byte takes
 // no place.
-class PageModel {
+class PaperPrinter {
   public:
-    explicit PageModel(const PrinterDefinition& definition);
+    explicit PaperPrinter(const PrinterCodes& codes);
 
     void feed(std::string_view bytes);
     // The job is over: the bytes of a code left unfinished print as
@@ -39,25 +39,9 @@ class PageModel {
     std::vector<PrintedPage> takePages();
 
   private:
-    // In the order of the definition's code fields.
-    enum class Role {
-        LetterQualityOn,
-        LetterQualityOff,
-        ItalicsOn,
-        ItalicsOff,
-        HorEnlargedOn,
-        HorEnlargedOff,
-        UnderlineOn,
-        UnderlineOff,
-        VertEnlargedOn,
-        VertEnlargedOff,
-        GetSheet,
-        EjectSheet,
-        Reset,
-    };
     struct Code {
         std::string bytes;
-        Role role;
+        PrinterRole role;
     };
     // What the bytes at a place of the input are.
     struct Match {
@@ -68,7 +52,7 @@ class PageModel {
 
     Match matchAt(std::string_view bytes, std::size_t at, bool final) const;
     void read(bool final);
-    void apply(Role role);
+    void apply(PrinterRole role);
     void byte(unsigned char value);
     void character(char32_t value);
     void lineFeed();

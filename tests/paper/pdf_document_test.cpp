@@ -1,4 +1,4 @@
-#include "print/pdf_document.h"
+#include "paper/pdf_document.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include <regex>
 #include <sstream>
 
+#include "paper/paper_printer.h"
 #include "platform/code_page_437.h"
 #include "print/address_side.h"
-#include "print/page_model.h"
 #include "print/printed_page_fixture.h"
 #include "print/text_side.h"
 #include "support/pdf_reader.h"
@@ -35,7 +35,7 @@ std::ostream& operator<<(std::ostream& out, const PlacedWord& w) {
                << w.columns << (w.tall ? " tall" : "") << ") " << w.text;
 }
 
-// The words of the model's pages, read from their cells.
+// The words of the printed pages, read from their cells.
 std::vector<PlacedWord> wordsOf(const std::vector<PrintedPage>& pages) {
     std::vector<PlacedWord> words;
     for (std::size_t p = 0; p < pages.size(); ++p)
@@ -88,11 +88,11 @@ std::vector<PlacedWord> wordsRead(const std::string& boxes, double width, double
 }
 
 std::vector<PrintedPage> plainPaperPages(const testing::PrintedPageCase& page) {
-    PageModel model(page.definition);
-    model.feed(testing::printed(page, printPlainAddressPage));
-    model.feed(testing::printed(page, printPlainTextPage));
-    model.endJob();
-    return model.takePages();
+    PaperPrinter printer(printerCodes(page.definition));
+    printer.feed(testing::printed(page, printPlainAddressPage));
+    printer.feed(testing::printed(page, printPlainTextPage));
+    printer.endJob();
+    return printer.takePages();
 }
 
 // The lines that hold text, each with its blanks run together: what a
@@ -183,10 +183,10 @@ TEST(PdfDocument, FontBytesAsCodePage1252) {
 }
 
 TEST_F(PdfDocumentTest, CodePageReadBack) {
-    PageModel model(PrinterDefinition{});
-    model.feed("caf\x82 \x9f \xcd\xcd \xe1\xf8");
-    model.endJob();
-    const std::filesystem::path file = written(model.takePages(), PaperSize::Letter);
+    PaperPrinter printer(PrinterCodes{});
+    printer.feed("caf\x82 \x9f \xcd\xcd \xe1\xf8");
+    printer.endJob();
+    const std::filesystem::path file = written(printer.takePages(), PaperSize::Letter);
     EXPECT_EQ(textLines(testing::pdfTool("pdftotext", "-layout", file).value_or("")),
               std::vector<std::string>{"café ƒ ?? ß°"});
 }
