@@ -13,7 +13,7 @@ const std::map<std::string, Key>& namedKeys() {
         {"Enter", keys::ascii(keys::Enter)},
         {"Esc", keys::ascii(keys::Escape)},
         {"Bksp", keys::ascii(keys::Backspace)},
-        {"Tab", keys::ascii(9)},
+        {"Tab", keys::ascii(keys::Tab)},
         {"CtrlZ", keys::ascii(keys::CtrlZ)},
         {"CtrlC", keys::ascii(keys::CtrlC)},
         {"Up", keys::extended(keys::ScanUp)},

@@ -1,7 +1,6 @@
 #include "key_decoder.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -29,20 +28,13 @@ constexpr Key scan(int code) {
     return keys::extended(code);
 }
 
-// The PC's scan codes of Alt with a letter (by its place in the alphabet)
-// and with a digit 1-9, 0.
-constexpr auto altLetterScans =
-    std::to_array<std::uint8_t>({30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                 49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44});
-static_assert(altLetterScans.size() == 26);
-
 // Alt with a key that the PC has a scan code for; nothing in the program
 // uses these, and unlike an Esc they abandon no flow.
 std::optional<Key> altKey(std::uint8_t byte) {
-    if (byte >= 'a' && byte <= 'z') return scan(altLetterScans[byte - 'a']);
-    if (byte >= 'A' && byte <= 'Z') return scan(altLetterScans[byte - 'A']);
-    if (byte >= '1' && byte <= '9') return scan(120 + (byte - '1'));
-    if (byte == '0') return scan(129);
+    if (byte >= 'a' && byte <= 'z') return scan(keys::ScanAltLetters[byte - 'a']);
+    if (byte >= 'A' && byte <= 'Z') return scan(keys::ScanAltLetters[byte - 'A']);
+    if (byte >= '1' && byte <= '9') return scan(keys::ScanAlt1 + (byte - '1'));
+    if (byte == '0') return scan(keys::ScanAlt0);
     return std::nullopt;
 }
 
