@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,18 +33,43 @@ struct Read {
     std::string bytes;
 };
 
+// A key as it comes out of the decoder, and when.
+struct Out {
+    Key key;
+    Time at;
+};
+
 // The reads in their order, with the decoder let go of what it holds at
 // each deadline that passes before the next read, as the terminal reader
-// does when no input comes.
-std::vector<Key> decodeTimed(const std::vector<Read>& reads, KeyDecoder decoder = KeyDecoder()) {
+// does when no input comes; each key is noted with the time of the read
+// or the deadline that gave it out.
+std::vector<Out> decodeTimed(const std::vector<Read>& reads, KeyDecoder decoder = KeyDecoder()) {
+    std::vector<Out> out;
+    const auto take = [&](Time at) {
+        while (auto key = decoder.next())
+            out.push_back({*key, at});
+    };
+    const auto expireUntil = [&](std::optional<Time> until) {
+        while (decoder.deadline() && (!until || *decoder.deadline() <= *until)) {
+            const Time due = *decoder.deadline();
+            decoder.expire(due);
+            take(due);
+        }
+    };
     for (const Read& read : reads) {
-        while (decoder.deadline() && *decoder.deadline() <= read.at)
-            decoder.expire(*decoder.deadline());
+        expireUntil(read.at);
         decoder.feed(read.bytes, read.at);
+        take(read.at);
     }
-    while (decoder.deadline())
-        decoder.expire(*decoder.deadline());
-    return drain(decoder);
+    expireUntil(std::nullopt);
+    return out;
+}
+
+std::vector<Key> keysOf(const std::vector<Out>& timed) {
+    std::vector<Key> keys;
+    for (const Out& out : timed)
+        keys.push_back(out.key);
+    return keys;
 }
 
 // Reads a second apart, far longer than any wait for the rest of a key.
@@ -51,7 +77,7 @@ std::vector<Key> decodeReads(const std::vector<std::string>& reads, bool utf8 = 
     std::vector<Read> timed;
     for (const std::string& bytes : reads)
         timed.push_back({Time(1000 * static_cast<long>(timed.size())), bytes});
-    return decodeTimed(timed, KeyDecoder(utf8));
+    return keysOf(decodeTimed(timed, KeyDecoder(utf8)));
 }
 
 std::string describe(const std::vector<Key>& keys) {
@@ -60,6 +86,13 @@ std::string describe(const std::vector<Key>& keys) {
         const std::string code = std::to_string(key.code);
         text += "(" + code + "," + std::to_string(key.scan) + ")";
     }
+    return text;
+}
+
+std::string describe(const std::vector<Out>& timed) {
+    std::string text;
+    for (const Out& out : timed)
+        text += describe({out.key}) + "@" + std::to_string(out.at.count()) + "ms ";
     return text;
 }
 
@@ -140,18 +173,29 @@ TEST(KeyDecoder, SlowLinkSplitsLateTails) {
         const char* what;
         std::chrono::milliseconds delay;
         std::vector<Read> reads;
-        std::vector<Key> keys;
+        std::vector<Out> keys;
     } cases[] = {
-        {"Down split by 60 ms", DefaultEscapeDelay, {{0ms, "\x1b"}, {60ms, "OB"}}, {Down}},
+        {"Down split by 60 ms", DefaultEscapeDelay, {{0ms, "\x1b"}, {60ms, "OB"}}, {{Down, 60ms}}},
         {"the same split with ESCDELAY=25: an Esc, its tail dropped",
          25ms,
          {{0ms, "\x1b"}, {60ms, "OB"}},
-         {Esc}},
-        {"late tail after a lone Esc", DefaultEscapeDelay, {{0ms, "\x1b"}, {400ms, "[A"}}, {Esc}},
+         {{Esc, 25ms}}},
+        {"late tail after a lone Esc",
+         DefaultEscapeDelay,
+         {{0ms, "\x1b"}, {400ms, "[A"}},
+         {{Esc, 100ms}}},
+        {"late tail 550 ms after the Esc, within half a second of its wait",
+         DefaultEscapeDelay,
+         {{0ms, "\x1b"}, {550ms, "[A"}},
+         {{Esc, 100ms}}},
+        {"a [A 650 ms after the Esc: past the late tail's window, typed",
+         DefaultEscapeDelay,
+         {{0ms, "\x1b"}, {650ms, "[A"}},
+         {{Esc, 100ms}, {ascii('['), 650ms}, {ascii('A'), 650ms}}},
         {"late tail split once more",
          DefaultEscapeDelay,
          {{0ms, "\x1b"}, {150ms, "[2"}, {170ms, "4~"}},
-         {Esc}},
+         {{Esc, 100ms}}},
         {"late tail of an unfinished sequence",
          DefaultEscapeDelay,
          {{0ms, "\x1b[1"}, {300ms, "1~"}},
@@ -159,23 +203,27 @@ TEST(KeyDecoder, SlowLinkSplitsLateTails) {
         {"an O typed a second after Esc",
          DefaultEscapeDelay,
          {{0ms, "\x1b"}, {1100ms, "OB"}},
-         {Esc, ascii('O'), ascii('B')}},
+         {{Esc, 100ms}, {ascii('O'), 1100ms}, {ascii('B'), 1100ms}}},
+        {"an O typed 200 ms after Esc: out once no tail byte follows",
+         DefaultEscapeDelay,
+         {{0ms, "\x1b"}, {200ms, "O"}},
+         {{Esc, 100ms}, {ascii('O'), 230ms}}},
         {"O and B typed one by one soon after Esc",
          DefaultEscapeDelay,
          {{0ms, "\x1b"}, {200ms, "O"}, {300ms, "B"}},
-         {Esc, ascii('O'), ascii('B')}},
+         {{Esc, 100ms}, {ascii('O'), 230ms}, {ascii('B'), 300ms}}},
         {"a [ typed alone soon after Esc",
          DefaultEscapeDelay,
          {{0ms, "\x1b"}, {200ms, "["}},
-         {Esc, ascii('[')}},
+         {{Esc, 100ms}, {ascii('['), 230ms}}},
         {"no known key: typed",
          DefaultEscapeDelay,
          {{0ms, "\x1b"}, {150ms, "[Q"}},
-         {Esc, ascii('['), ascii('Q')}},
+         {{Esc, 100ms}, {ascii('['), 150ms}, {ascii('Q'), 150ms}}},
         {"a whole key after a lone Esc",
          DefaultEscapeDelay,
          {{0ms, "\x1b"}, {150ms, "\x1b[A"}},
-         {Esc, Up}},
+         {{Esc, 100ms}, {Up, 150ms}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(describe(decodeTimed(c.reads, KeyDecoder(true, c.delay))), describe(c.keys))
@@ -214,7 +262,7 @@ TEST(TerminfoKeys, DecodedLikeBuiltIn) {
     const auto added = addedKeySequences({{F1, "\x1b[M"}, {F2, "\x1b[225z"}});
     const std::vector<Read> reads = {{0ms, "\x1b[M\x1b[225"}, {1ms, "z"},       {1000ms, "\x1b"},
                                      {1300ms, "[M"},          {3000ms, "\x1b"}, {3300ms, "[225z"}};
-    EXPECT_EQ(describe(decodeTimed(reads, KeyDecoder(true, DefaultEscapeDelay, added))),
+    EXPECT_EQ(describe(keysOf(decodeTimed(reads, KeyDecoder(true, DefaultEscapeDelay, added)))),
               describe({F1, F2, Esc, Esc}));
 }
 
