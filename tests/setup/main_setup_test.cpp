@@ -280,6 +280,28 @@ TEST(MainSetup, FailedSaveAskedAgain) {
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
 }
 
+// The failed write names MARSGRAM.DAT whatever file was opened last: the
+// hook leaves another name behind, as opening a printer file would, just
+// before the Y that writes.
+TEST(MainSetup, FailedSaveNamesItsFile) {
+    ProgramRun run;
+    const std::filesystem::path file = run.directory().path() / "MARSGRAM.DAT";
+    run.parts().ui.console.setKeyHook([&](const Key& key) {
+        if (key != keys::ascii(2)) return false;
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+        run.parts().state.currentFileName = "EPSON.PTR";
+        return true;
+    });
+    std::string keys = std::string(EnterSetup) + MainSetupItem;
+    for (int i = 0; i < 17; ++i)
+        keys += "<Enter>";
+    EXPECT_FALSE(run.run(keys + "<Ctrl-B>Y<Enter>"));
+    EXPECT_TRUE(shownToOperator(run.platform(), "opening file MARSGRAM.DAT"));
+    EXPECT_FALSE(shownToOperator(run.platform(), "EPSON.PTR"));
+    EXPECT_TRUE(run.sawText("<ESC> = use these values for this run, unsaved"));
+}
+
 // When MARSGRAM.DAT cannot be written at all, Esc after the failed Y
 // leaves the setup: the new values are used for this run, and the
 // operator is told that they were not saved.
