@@ -97,7 +97,12 @@ PrintMenu::Next PrintMenu::specialOptions() {
         case SheetFeederPlainItem: {
             const Paper paper = choice == SheetFeederFormItem ? Paper::Form : Paper::Plain;
             lastPrintChoice_ = paper == Paper::Form ? FormItem : PlainPaperItem;
-            if (printJob([&] { printFileRun(paper); }) || escaped(state_)) return Next::Return;
+            // The print file goes only once the printer has its pages: the
+            // question waits for the job to end, and a failed job keeps it.
+            bool ranThrough = false;
+            const bool printed = printJob([&] { ranThrough = printFileRun(paper); });
+            if (printed && ranThrough) offerPrintFileDeletion();
+            if (printed || escaped(state_)) return Next::Return;
             ui_.messages.clearArea();
             break;
         }
@@ -234,29 +239,29 @@ void PrintMenu::reportMissedRecords(const PrintFileReader& file) {
 }
 
 // Every MARSgram of the print file through the sheet feeder: the address
-// sides, then the text sides, then on request a file copy of each.
-void PrintMenu::printFileRun(Paper paper) {
+// sides, then the text sides, then on request a file copy of each. True
+// when the run went through to its end.
+bool PrintMenu::printFileRun(Paper paper) {
     framing_.sheetFeederMode = true;
     recordsMissed_ = false;
     PrintFileReader file;
-    if (!openPrintFile(file)) return;
+    if (!openPrintFile(file)) return false;
     if (!file.hasMore()) {
         // Nothing to print: no paper is loaded and no code is sent.
         if (file.skipped() == 0 && !file.failed())
             ui_.messages.warn("Print file " + state_.currentFileName + " holds no MARSgrams!");
         reportMissedRecords(file);
-        return;
+        return false;
     }
     const Page addressPage = paper == Paper::Form ? printFormAddressSide : printPlainAddressPage;
-    if (!printFilePass(file, addressPage, true, paper)) return;
+    if (!printFilePass(file, addressPage, true, paper)) return false;
     ui_.messages.clearArea();
     acknowledge({TextSideNext[0], TextSideNext[1]});
     ui_.messages.clearArea();
-    if (escaped(state_)) return;
+    if (escaped(state_)) return false;
     const Page textPage = paper == Paper::Form ? printFormTextSide : printPlainTextPage;
-    if (!openPrintFile(file) || !printFilePass(file, textPage, false, paper)) return;
-    if (!printFileCopies(paper)) return;
-    offerPrintFileDeletion();
+    return openPrintFile(file) && printFilePass(file, textPage, false, paper) &&
+           printFileCopies(paper);
 }
 
 // On request, a file copy of every MARSgram of the print file. False when

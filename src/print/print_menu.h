@@ -53,7 +53,7 @@ class PrintMenu {
     void singleOnForm();
     void singleOnPlainPaper();
     void fileCopies(Paper paper);
-    void printFileRun(Paper paper);
+    bool printFileRun(Paper paper);
     bool printFileCopies(Paper paper);
     // False when the print file cannot be read (reported).
     bool openPrintFile(PrintFileReader& file);

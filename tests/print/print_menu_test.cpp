@@ -290,6 +290,27 @@ TEST(PrintMenu, PrintFileWithNothing) {
     }
 }
 
+// The print file may go only once the printer has all of its pages: a
+// job that fails when it ends keeps the file and asks nothing.
+TEST(PrintMenu, FailedRunKeepsPrintFile) {
+    for (const bool jobsFail : {false, true}) {
+        SCOPED_TRACE(jobsFail ? "the job fails at its end" : "the job printed");
+        ProgramRun run;
+        run.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);
+        Marsgram m;
+        m.sender = "SGT FILED";
+        run.directory().write("MARSGRAM.LIS", savedRecordLine(m) + "\r\n");
+        run.platform().setJobsFail(jobsFail);
+        run.run(ToSheetFeeder + "<Enter><Enter>" // set up, text side
+                + "<Enter>"                      // no file copy
+                + "<Enter>");                    // Yes to the delete question, if asked
+        EXPECT_EQ(run.platform().printJobs(), 1);
+        EXPECT_EQ(run.sawText("[ Delete MARSGRAM.LIS? ]"), !jobsFail);
+        EXPECT_EQ(shownToOperator(run.platform(), "Printer HEADLESS PRINTER not ready!"), jobsFail);
+        EXPECT_EQ(std::filesystem::exists(run.directory().path() / "MARSGRAM.LIS"), jobsFail);
+    }
+}
+
 TEST(PrintMenu, DamagedRecordIsSkipped) {
     ProgramRun run;
     run.directory().write("DEFPRNTR.PTR", MarkerPrinterFile);
