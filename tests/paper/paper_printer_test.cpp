@@ -218,6 +218,36 @@ TEST(PaperPrinter, CodesCutBetweenSends) {
     }
 }
 
+// A definition may give two roles the same bytes; the role that comes
+// first in the definition's order is the one those bytes mean.
+TEST(PaperPrinter, SharedBytesFirstRole) {
+    PrinterDefinition shared = testing::epsonCodes();
+    shared.underlineOn = shared.italicsOn;
+    shared.letterQualityOff = shared.resetPrinter;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<Face> faces; // of the cells in columns 1, 2, ...
+    };
+    const Case cases[] = {
+        {"italics before underline",
+         "A\x1b"
+         "4B",
+         {Normal, Italics}},
+        {"letter quality off before reset",
+         "\x1bx1\x1b"
+         "4A\x1b@B",
+         {{.letterQuality = true, .italics = true}, Italics}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto pages = printed(shared, {test.bytes});
+        ASSERT_EQ(pages.size(), 1u);
+        for (std::size_t i = 0; i < test.faces.size(); ++i)
+            EXPECT_EQ(pages[0].cell(1, static_cast<int>(i) + 1).face, test.faces[i]) << i + 1;
+    }
+}
+
 TEST(PaperPrinter, OverprintKeepsWideWhole) {
     // A letter printed over half of a double-width one leaves no half.
     const auto pages = printed(testing::epsonCodes(), {"\x1bW1"
