@@ -2,6 +2,7 @@
 
 #include "support/headless_ui.h"
 #include "support/program_run.h"
+#include "support/screen_picture.h"
 #include "support/typed_marsgram.h"
 
 namespace brevane::testing {
@@ -31,26 +32,33 @@ TEST(TextRun, TypesFieldsAndTextShowsIt) {
 
     const ScreenImage* review = run.lastWaitWith(ReviewQuestion);
     ASSERT_NE(review, nullptr);
-    EXPECT_EQ(textRow(*review, 1), rowWith({{32, "Message Info:"}}));
-    EXPECT_EQ(textRow(*review, 3), rowWith({{1, "(1) Date-Time Group: 221430Z DEC 26"},
-                                            {40, "(2) Station of Origin: NNN0ABC BOSTON"}}));
-    EXPECT_EQ(textRow(*review, 4),
-              rowWith({{1, "(3) Sender:  SGT JOHN DOE"}, {40, "(4) Origin: FORT LEONARD WOOD"}}));
-    EXPECT_EQ(textRow(*review, 5), rowWith({{1, "(5) Addee:   MARY DOE"}, {52, "MISSOURI"}}));
-    EXPECT_EQ(textRow(*review, 6),
-              rowWith({{1, "(6) Address: 12 ELM ST"}, {40, "(7) TOR: 1430 22 DEC 26 PST"}}));
-    EXPECT_EQ(textRow(*review, 7), rowWith({{1, "(8) Address: "}}));
-    EXPECT_EQ(textRow(*review, 8), rowWith({{1, "(9) City:    SPRINGFIELD"}}));
-    EXPECT_EQ(textRow(*review, 9), rowWith({{1, "(10) Zip:    12345-6789"}}));
-    EXPECT_EQ(textRow(*review, 10),
-              rowWith({{1, "(11) Phone:  (619) 555-1234"}, {40, "(12) Expand Location"}}));
-    EXPECT_EQ(textRow(*review, 11), std::string(80, ' '));
-    EXPECT_EQ(textRow(*review, 12), std::string(80, ' '));
+    EXPECT_TRUE(looksLike(
+        *review, screenRows(1, 12),
+        {
+            "                               Message Info:",
+            "",
+            "(1) Date-Time Group: 221430Z DEC 26    (2) Station of Origin: NNN0ABC BOSTON",
+            "(3) Sender:  SGT JOHN DOE              (4) Origin: FORT LEONARD WOOD",
+            "(5) Addee:   MARY DOE                              MISSOURI",
+            "(6) Address: 12 ELM ST                 (7) TOR: 1430 22 DEC 26 PST",
+            "(8) Address:",
+            "(9) City:    SPRINGFIELD",
+            "(10) Zip:    12345-6789",
+            "(11) Phone:  (619) 555-1234            (12) Expand Location",
+            "",
+            "",
+        }));
     EXPECT_EQ(textRow(*review, 19).substr(31, 14), "Enter Choice: ");
 
     // Back at the main menu, the finished text stays above it.
-    EXPECT_EQ(run.row(2).substr(0, 14), " 1>  HELLO MOM");
-    EXPECT_EQ(run.row(3).substr(0, 16), " 2>  ALL IS WELL");
+    EXPECT_TRUE(looksLike(
+        run.screen(), screenRows(1, 4),
+        {
+            "   ╒══════════════════════════[ MARSgram Text ]══════════════════════════════╕",
+            " 1>  HELLO MOM                                                               │",
+            " 2>  ALL IS WELL                                                             │",
+            " 3>                                                                          │",
+        }));
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
     EXPECT_EQ(run.attribute(16, 30), 112); // item 1 highlighted again
 }
@@ -95,16 +103,24 @@ TEST(NmatOneRun, DerivesUnitBuildsText) {
 
     const ScreenImage* review = run.lastWaitWith(ReviewQuestion);
     ASSERT_NE(review, nullptr);
-    EXPECT_EQ(textRow(*review, 11),
-              rowWith({{1, "(13) SSN:     123-45-6789"}, {40, "(14) Platoon:  2061"}}));
-    EXPECT_EQ(
-        textRow(*review, 12),
-        rowWith({{1, "(15) Company: F"}, {26, "(16) RTBN: 2ND"}, {52, "(17) Zip: 92140-5132"}}));
+    EXPECT_TRUE(
+        looksLike(*review, screenRows(11, 12),
+                  {
+                      "(13) SSN:     123-45-6789              (14) Platoon:  2061",
+                      "(15) Company: F          (16) RTBN: 2ND            (17) Zip: 92140-5132",
+                  }));
 
-    EXPECT_EQ(run.row(2).substr(0, 5 + 64),
-              " 1>  ARRIVED SAFELY MARINE CORPS RECRUIT DEPOT SAN DIEGO, CALIFORNIA.");
-    EXPECT_EQ(run.row(4).substr(0, 34), " 3>  PVT JOHN DOE USMC 123-45-6789");
-    EXPECT_EQ(run.row(6).substr(0, 30), " 5>  SAN DIEGO, CA. 92140-5132");
+    EXPECT_TRUE(looksLike(
+        run.screen(), screenRows(1, 7),
+        {
+            "   ╒══════════════════════════[ MARSgram Text ]══════════════════════════════╕",
+            " 1>  ARRIVED SAFELY MARINE CORPS RECRUIT DEPOT SAN DIEGO, CALIFORNIA.        │",
+            " 2>                                                                          │",
+            " 3>  PVT JOHN DOE USMC 123-45-6789                                           │",
+            " 4>  PLT 2061  F CO  2ND RTBN MCRD                                           │",
+            " 5>  SAN DIEGO, CA. 92140-5132                                               │",
+            " 6>                                                                          │",
+        }));
     EXPECT_EQ(run.attribute(17, 30), 112); // the main menu opens on item 2
 }
 

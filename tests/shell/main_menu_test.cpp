@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_run.h"
+#include "support/screen_picture.h"
 
 namespace brevane::testing {
 namespace {
@@ -22,22 +23,28 @@ const ScreenImage& lastWait(ProgramRun& run) {
 TEST(MainMenu, OpensInThePromptArea) {
     ProgramRun run;
     run.run("");
-    const ScreenImage& screen = lastWait(run);
-    const std::string left(12, '\xC4'), right(13, '\xC4'), bottom(38, '\xC4');
-    EXPECT_EQ(textRow(screen, 15).substr(19, 40), "\xDA" + left + "[ Main Menu ]" + right + "\xBF");
-    EXPECT_EQ(textRow(screen, 21).substr(19, 40), "\xC0" + bottom + "\xD9");
-    const char* items[] = {"Run TEXT MARSgrams from KEYBOARD",
-                           "Run NMAT ONE MARSgrams from KEYBOARD", "Run MARSgrams from a FILE",
-                           "Enter SETUP", "Exit"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_NE(textRow(screen, 16 + i).find(items[i]), std::string::npos) << items[i];
-    EXPECT_EQ(textRow(screen, 18).substr(27, 25), "Run MARSgrams from a FILE");
-    EXPECT_EQ(attributeAt(screen, 15, 20), MenuColour);
-    EXPECT_EQ(attributeAt(screen, 17, 21), MenuColour);
-    for (int c = 21; c <= 58; ++c)
-        EXPECT_EQ(attributeAt(screen, 16, c), 112);
-    EXPECT_EQ(attributeAt(screen, 16, 20), MenuColour); // the frame keeps its colour
-    EXPECT_EQ(attributeAt(screen, 15, 19), 7);          // outside the window
+    // Columns 19-60: the window and a column outside it on either side.
+    const Region menu{.top = 15, .left = 19, .height = 7, .width = 42};
+    EXPECT_TRUE(looksLike(lastWait(run), menu,
+                          {
+                              " ┌────────────[ Main Menu ]─────────────┐",
+                              " │   Run TEXT MARSgrams from KEYBOARD   │",
+                              " │ Run NMAT ONE MARSgrams from KEYBOARD │",
+                              " │       Run MARSgrams from a FILE      │",
+                              " │              Enter SETUP             │",
+                              " │                 Exit                 │",
+                              " └──────────────────────────────────────┘",
+                          },
+                          {{'m', MenuColour}, {'b', 112}, {'-', 7}},
+                          {
+                              "-mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm-",
+                              "-mbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbm-",
+                              "-mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm-",
+                              "-mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm-",
+                              "-mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm-",
+                              "-mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm-",
+                              "-mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm-",
+                          }));
 }
 
 struct Remembered {
@@ -91,9 +98,8 @@ TEST(MainMenu, FileSubmenuHighlight) {
 TEST(MainMenu, ExitClearsInLightGrey) {
     ProgramRun run;
     EXPECT_TRUE(run.run("<Up><Enter>"));
-    for (int r = 1; r <= 25; ++r)
-        EXPECT_EQ(run.row(r), std::string(80, ' ')) << r;
-    EXPECT_EQ(run.attribute(16, 30), 7);
+    EXPECT_TRUE(looksLike(run.screen(), Region{}, std::vector<std::string>(ScreenRows), {{'-', 7}},
+                          std::vector<std::string>(ScreenRows, std::string(ScreenColumns, '-'))));
     EXPECT_EQ(textRow(run.platform().screen(), 16), std::string(80, ' '));
     EXPECT_EQ(run.platform().keysLeft(), 0u);
 }

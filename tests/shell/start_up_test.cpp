@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_run.h"
+#include "support/screen_picture.h"
 #include "support/setup_script.h"
 
 namespace brevane::testing {
@@ -15,19 +16,18 @@ TEST(StartUp, TitleForThePauseThenMenu) {
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0], 1);
     const ScreenImage& title = run.platform().screensAtPauses().at(0);
-    const std::string edge(28, '\xC4');
-    EXPECT_EQ(textRow(title, 10).substr(25, 30), "\xD6" + edge + "\xB7");
-    EXPECT_EQ(textRow(title, 11).substr(37, 7), "Brevane");
-    EXPECT_EQ(textRow(title, 15).substr(35, 11), "Version " BREVANE_VERSION);
-    EXPECT_EQ(textRow(title, 16).substr(25, 30), "\xD3" + edge + "\xBD");
-    for (int r = 10; r <= 16; ++r)
-        for (int c = 26; c <= 55; ++c)
-            EXPECT_EQ(attributeAt(title, r, c), 112);
-    // The credit block: two centred lines of at most 28 characters.
-    for (int r : {12, 13}) {
-        std::string inside = textRow(title, r).substr(26, 28);
-        EXPECT_NE(inside.find_first_not_of(' '), std::string::npos);
-    }
+    const Region window{.top = 10, .left = 26, .height = 7, .width = 30};
+    EXPECT_TRUE(looksLike(title, window,
+                          {
+                              "╓────────────────────────────╖",
+                              "║           Brevane          ║",
+                              "║    MARSgram preparation    ║",
+                              "║    for the MARS station    ║",
+                              "║                            ║",
+                              "║         Version " BREVANE_VERSION "        ║",
+                              "╙────────────────────────────╜",
+                          },
+                          {{'t', 112}}, std::vector<std::string>(7, std::string(30, 't'))));
     // The title closes over the cleared screen; the main menu follows.
     EXPECT_EQ(run.row(10).substr(0, 19), std::string(19, ' '));
     EXPECT_NE(run.row(15).find("[ Main Menu ]"), std::string::npos);
@@ -39,8 +39,14 @@ TEST_P(NoConfigFile, WarnsThenSetup) {
     ProgramRun run{GetParam()};
     EXPECT_FALSE(run.run(""));
     const ScreenImage& first = run.platform().screensAtPauses().at(0);
-    EXPECT_NE(textRow(first, 3).find(MissingWarning), std::string::npos);
-    EXPECT_NE(textRow(first, 2).find("[ Warning! ]"), std::string::npos);
+    EXPECT_TRUE(looksLike(first, screenRows(1, 5),
+                          {
+                              "",
+                              "            ╓─[ Warning! ]─────────────────────────────╖",
+                              "            ║ MARSGRAM.DAT non-existant or incomplete! ║",
+                              "            ╙──────────────────────────────────────────╜",
+                              "",
+                          }));
     // The defaults are in effect: a pause of 5 seconds.
     EXPECT_EQ(run.platform().pauses()[0], 5);
     // No title on this road: the main setup follows with its first question.

@@ -17,12 +17,16 @@ bool ProgramRun::run(const std::string& script) {
     }
 }
 
+const ScreenImage& ProgramRun::screen() const {
+    return program_->parts().ui.screen.image();
+}
+
 std::string ProgramRun::row(int r) const {
-    return textRow(program_->parts().ui.screen.image(), r);
+    return textRow(screen(), r);
 }
 
 int ProgramRun::attribute(int r, int c) const {
-    return attributeAt(program_->parts().ui.screen.image(), r, c);
+    return attributeAt(screen(), r, c);
 }
 
 std::string ProgramRun::rowAtWait(std::size_t n, int r) const {

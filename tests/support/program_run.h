@@ -28,6 +28,7 @@ class ProgramRun {
     const TempDirectory& directory() const { return directory_; }
 
     // The screen as the program's cell model holds it now.
+    const ScreenImage& screen() const;
     std::string row(int r) const;
     int attribute(int r, int c) const;
     // The screen shown at the n-th wait for a key (0 the first).
