@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +32,12 @@ long ReadStream::read(char* buffer, std::size_t size) {
         if (got < 0 && errno == EINTR) continue;
         return static_cast<long>(got);
     }
+}
+
+bool ReadStream::seek(std::uint64_t offset) {
+    if (fd_ < 0 || offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+        return false;
+    return ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) >= 0;
 }
 
 void ReadStream::close() {

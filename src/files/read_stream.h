@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 
 namespace brevane::files {
@@ -19,6 +20,8 @@ class ReadStream {
     int open(const std::filesystem::path& file);
     // Reads up to size bytes: the count, 0 at the end, -1 when reading failed.
     long read(char* buffer, std::size_t size);
+    // Makes the next read begin at the byte offset; false when it cannot.
+    bool seek(std::uint64_t offset);
     void close();
     bool isOpen() const { return fd_ >= 0; }
 

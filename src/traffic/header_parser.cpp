@@ -70,16 +70,16 @@ DtgSearch readMessageDtg(MessageLines& lines, Marsgram& m, std::vector<std::stri
                 warnings.push_back("Traffic file ends before the Date-Time-Group.  Continuing...");
             return DtgSearch::Ended;
         }
-        if (startsWith(line, "R ")) {
+        const DtgLine kind = dtgLineKind(line);
+        if (kind == DtgLine::RLine) {
             m.dateTimeGroup = text::mid(line, 3);
             if (!isValidDateTimeGroup(m.dateTimeGroup)) warnings.push_back("Bad DATE-TIME GROUP!");
             return DtgSearch::Found;
         }
-        const bool ended = endsMessage(line);
-        if (ended || startsWith(line, "UN") || startsWith(line, "BT") || startsWith(line, "NN")) {
+        if (kind != DtgLine::Other) {
             warnings.push_back("Unable to find Date-Time-Group.  Continuing...");
             if (startsWith(line, "DE ")) lines.putBack();
-            if (ended) return DtgSearch::Ended;
+            if (kind == DtgLine::EndsMessage) return DtgSearch::Ended;
             passed.push_back(line);
             return DtgSearch::GaveUp;
         }
@@ -138,6 +138,14 @@ long splitPosition(std::string_view line) {
 }
 
 } // namespace
+
+DtgLine dtgLineKind(std::string_view line) {
+    if (startsWith(line, "R ")) return DtgLine::RLine;
+    if (endsMessage(line)) return DtgLine::EndsMessage;
+    if (startsWith(line, "UN") || startsWith(line, "BT") || startsWith(line, "NN"))
+        return DtgLine::GivesUp;
+    return DtgLine::Other;
+}
 
 HeaderOutcome parseMessageHeader(LineSource& source, bool byNumber, Marsgram& m) {
     HeaderOutcome outcome;

@@ -36,6 +36,13 @@ struct HeaderOutcome {
 // emptied; lines is left after the header.
 HeaderOutcome parseMessageHeader(LineSource& lines, bool byNumber, Marsgram& marsgram);
 
+// How the look for a message's R line, from the line after its DE line
+// on, takes each line: the R line ends it; a line that opens the text
+// (UN..., BT..., NN...) gives up and belongs to the header; the next
+// message's DE line, or NNNN, ends the message.
+enum class DtgLine { RLine, GivesUp, EndsMessage, Other };
+DtgLine dtgLineKind(std::string_view line);
+
 // The first header line (1-10) that begins with the two characters; 0 when none.
 int findHeaderLine(const HeaderLines& header, std::string_view start);
 // Header line k; empty past the 10th.

@@ -9,6 +9,12 @@ int TrafficFile::open(const std::filesystem::path& file) {
     return error;
 }
 
+bool TrafficFile::restartAt(std::uint64_t offset) {
+    if (!file_.seek(offset)) return false;
+    stream_.emplace(static_cast<ByteSource&>(*this), TrafficStream::DefaultBufferSize, offset);
+    return true;
+}
+
 void TrafficFile::close() {
     stream_.reset();
     file_.close();

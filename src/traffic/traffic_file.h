@@ -18,7 +18,12 @@ class TrafficFile : public ByteSource {
     // The lines of the open file, from where the last read stopped.
     TrafficStream& stream() { return *stream_; }
 
+    // Reads of the stream go on from where the file stands: after the file
+    // was read elsewhere (a row of the list), restart the stream first.
+    bool restartAt(std::uint64_t offset);
+
     long read(char* buffer, std::size_t size) override { return file_.read(buffer, size); }
+    bool seek(std::uint64_t offset) override { return file_.seek(offset); }
 
   private:
     files::ReadStream file_;

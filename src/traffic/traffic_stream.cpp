@@ -43,13 +43,14 @@ const char* findNeedle(const char* data, std::size_t size, std::string_view need
 }
 } // namespace
 
-TrafficStream::TrafficStream(ByteSource& source, std::size_t bufferSize)
-    : source_(source), buffer_(std::max(bufferSize, SmallestBuffer)) {}
+TrafficStream::TrafficStream(ByteSource& source, std::size_t bufferSize, std::uint64_t startOffset)
+    : source_(source), buffer_(std::max(bufferSize, SmallestBuffer)), bufferOffset_(startOffset) {}
 
 bool TrafficStream::fill() {
     if (ended_) return false;
     if (begin_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + begin_, available());
+        bufferOffset_ += begin_;
         end_ -= begin_;
         begin_ = 0;
     }
@@ -88,6 +89,7 @@ bool TrafficStream::readLine(std::string& line) {
         return true;
     }
     line.clear();
+    lineStart_ = bufferOffset_ + begin_;
     std::size_t length = 0; // of the whole line, also beyond what is kept
     char last = '\0';
     for (;;) {

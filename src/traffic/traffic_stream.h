@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ class ByteSource {
     virtual ~ByteSource() = default;
     // Up to size bytes: the count, 0 at the end, -1 when reading failed.
     virtual long read(char* buffer, std::size_t size) = 0;
+    // Makes the next read begin at the byte offset; false when the source
+    // cannot be read from there.
+    virtual bool seek(std::uint64_t /*offset*/) { return false; }
 };
 
 // A traffic file read front to back through one buffer, so a file of any
@@ -27,7 +31,9 @@ class TrafficStream : public LineSource {
     // line is passed over.
     static constexpr std::size_t LongestLine = 4096;
 
-    explicit TrafficStream(ByteSource& source, std::size_t bufferSize = DefaultBufferSize);
+    // The source's next byte is at startOffset of the file, at a line start.
+    explicit TrafficStream(ByteSource& source, std::size_t bufferSize = DefaultBufferSize,
+                           std::uint64_t startOffset = 0);
 
     bool readLine(std::string& line) override;
     bool failed() const override { return failed_; }
@@ -39,6 +45,10 @@ class TrafficStream : public LineSource {
     // stands after it. False when the file ends first. The lines passed
     // over are compared where they lie in the buffer, never copied.
     bool findLine(std::string_view key, bool wholeLine, std::string& line);
+
+    // The offset in the file of the line last read or found (a line handed
+    // back is the line last read, so it keeps its offset).
+    std::uint64_t lineStart() const { return lineStart_; }
 
   private:
     std::size_t available() const { return end_ - begin_; }
@@ -57,6 +67,9 @@ class TrafficStream : public LineSource {
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
+    // The offset in the file of the buffer's first byte.
+    std::uint64_t bufferOffset_ = 0;
+    std::uint64_t lineStart_ = 0;
     bool atLineStart_ = true;
     bool ended_ = false;
     bool failed_ = false;

@@ -1,0 +1,78 @@
+// The list of a traffic file's messages over arbitrary bytes. The first
+// byte picks the buffer size and the read size, so lines and keys straddle
+// the reads. Every line that begins with "DE " is a message; each row read
+// again at its offset is the row of the one pass, with the number and the
+// date-time group the list keeps; a message is a repeat exactly when one
+// before it has its number and a date-time group.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/text_file.h"
+#include "traffic/message_list.h"
+
+namespace {
+
+class Bytes : public brevane::ByteSource {
+  public:
+    Bytes(std::string_view bytes, std::size_t chunk) : bytes_(bytes), chunk_(chunk) {}
+    long read(char* buffer, std::size_t size) override {
+        const std::size_t n = std::min({size, chunk_, bytes_.size() - position_});
+        std::memcpy(buffer, bytes_.data() + position_, n);
+        position_ += n;
+        return static_cast<long>(n);
+    }
+    bool seek(std::uint64_t offset) override {
+        if (offset > bytes_.size()) return false;
+        position_ = offset;
+        return true;
+    }
+
+  private:
+    std::string_view bytes_;
+    std::size_t chunk_;
+    std::size_t position_ = 0;
+};
+
+void check(bool condition) {
+    if (!condition) std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    const std::size_t bufferSize = 64 + (data[0] & 0x3f) * 7;
+    const std::size_t chunk = 1 + (data[0] >> 6) * 41;
+    const std::string_view content(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    Bytes bytes(content, chunk);
+    brevane::TrafficStream stream(bytes, bufferSize);
+    const brevane::MessageList list(stream);
+    check(!list.failed());
+    std::size_t deLines = 0;
+    for (const std::string& line : brevane::files::splitLines(std::string(content)))
+        if (line.starts_with("DE ")) ++deLines;
+    check(list.size() == deLines);
+
+    std::vector<brevane::MessageRow> rows;
+    Bytes again(content, chunk);
+    brevane::forEachRow(again, list, [&](const brevane::MessageRow& row) { rows.push_back(row); });
+    check(rows.size() == list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const brevane::ListedMessage& message = list[i];
+        check(brevane::rowAt(bytes, message) == rows[i]);
+        check(rows[i].number == message.number() && rows[i].dtg == message.dtg());
+        bool seenBefore = false;
+        for (std::size_t j = 0; j < i && !message.dtg().empty(); ++j)
+            seenBefore = seenBefore ||
+                         (list[j].number() == message.number() && list[j].dtg() == message.dtg());
+        check(message.repeat == seenBefore);
+    }
+    return 0;
+}
