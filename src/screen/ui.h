@@ -6,6 +6,7 @@
 #include "menus.h"
 #include "message_windows.h"
 #include "platform/interfaces.h"
+#include "scroll_list.h"
 #include "shared_state.h"
 #include "window_stack.h"
 
@@ -18,7 +19,8 @@ struct Ui {
         : console(screen, platform), windows(screen, console),
           messages(console, windows, state, config, platform.speaker),
           input(console, windows, messages, state, config),
-          menus(console, windows, screen, messages, state, config) {}
+          menus(console, windows, screen, messages, state, config),
+          list(screen, console, windows, config, platform.speaker) {}
 
     Ui(const Ui&) = delete;
     Ui& operator=(const Ui&) = delete;
@@ -29,6 +31,7 @@ struct Ui {
     MessageWindows messages;
     FieldInput input;
     Menus menus;
+    ScrollList list;
 };
 
 } // namespace brevane

@@ -48,6 +48,8 @@ bool FileRun::serveRequests() {
             file_.close();
             return askFileName();
         }
+        // Back from the list, the file is searched from its top again.
+        if (choice == search_choice::List) return listMessages() == Search::NotFound;
         Request request;
         if (choice == search_choice::MessageNumber) {
             if (!askNumber(request)) return false;
@@ -87,7 +89,8 @@ int FileRun::searchMenu() {
     ui_.messages.usePromptArea();
     ui_.messages.clearArea();
     const int choice = ui_.menus.choose(
-        "[ Search for ]", {"Message Number", "Date-Time Group", "Select new MARSGRAM disk file"},
+        "[ Search for ]",
+        {"Message Number", "Date-Time Group", "Select new MARSGRAM disk file", "List of messages"},
         lastSearchChoice_ == search_choice::None ? search_choice::MessageNumber
                                                  : lastSearchChoice_);
     if (choice == 0) return search_choice::None;

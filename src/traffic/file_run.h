@@ -3,6 +3,7 @@
 #include <string>
 
 #include "header_parser.h"
+#include "message_list.h"
 #include "record/marsgram.h"
 #include "screen/ui.h"
 #include "traffic_file.h"
@@ -15,6 +16,7 @@ inline constexpr int None = 0;
 inline constexpr int MessageNumber = 1;
 inline constexpr int DateTimeGroup = 2;
 inline constexpr int NewFile = 3;
+inline constexpr int List = 4;
 } // namespace search_choice
 
 // The traffic file run: the operator names a file of received traffic,
@@ -22,7 +24,8 @@ inline constexpr int NewFile = 3;
 // read from it, and its text is read into the record. On return either
 // escapePressed is set or the record holds the message and inputValid is 1.
 // The file name and the last requests are remembered for the whole run of
-// the program.
+// the program. The operator may also pick the message from a list of all
+// the messages of the file.
 class FileRun {
   public:
     FileRun(Ui& ui, SharedState& state, Marsgram& marsgram, std::filesystem::path dataDirectory)
@@ -32,6 +35,8 @@ class FileRun {
 
     const std::string& trafficFileName() const { return trafficFileName_; }
     const std::string& messageNumberPrefix() const { return messageNumberPrefix_; }
+    // Where the list's mark column takes the station log's marks from.
+    void setMessageMarks(MessageMarks marks) { marks_ = std::move(marks); }
 
   private:
     // One message asked for: the start of the line that opens it.
@@ -57,6 +62,11 @@ class FileRun {
     void showWarnings(const Warnings& warnings);
     bool warnLongLine(const Request& request);
     void finish();
+    // The list of the file's messages: Accepted or Escaped as a search;
+    // NotFound when the operator went back to the search menu.
+    Search listMessages();
+    Search takeListed(const ListedMessage& message, bool& fileChanged);
+    std::string listRow(const ListedMessage& message);
 
     Ui& ui_;
     SharedState& state_;
@@ -69,6 +79,7 @@ class FileRun {
     std::string lastMessageNumber_;
     std::string lastSearchDtg_;
     std::string messageNumberPrefix_;
+    MessageMarks marks_;
 };
 
 } // namespace brevane

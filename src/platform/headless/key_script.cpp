@@ -22,6 +22,10 @@ const std::map<std::string, Key>& namedKeys() {
         {"Right", keys::extended(keys::ScanRight)},
         {"F1", keys::extended(keys::ScanF1)},
         {"F2", keys::extended(keys::ScanF2)},
+        {"Home", keys::extended(keys::ScanHome)},
+        {"End", keys::extended(keys::ScanEnd)},
+        {"PgUp", keys::extended(keys::ScanPageUp)},
+        {"PgDn", keys::extended(keys::ScanPageDown)},
         {"lt", keys::ascii('<')},
     };
     return names;
