@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/headless_ui.h"
+#include "support/screen_picture.h"
 
 namespace brevane {
 namespace {
@@ -27,25 +28,29 @@ struct ColourScreenFixture {
 TEST(ColourScreen, LabelsMarkerAndHelp) {
     ColourScreenFixture s;
     EXPECT_TRUE(s.run(""));
-    const char* labels[] = {"Prompt Color",
-                            "Text Color",
-                            "Warning Windows",
-                            "Menus",
-                            "Alphanumeric Questions Windows",
-                            "Numeric Questions Window",
-                            "Informational Windows"};
-    for (int n = 1; n <= 7; ++n) {
-        std::string marker = n == 1 ? "*" : " ";
-        EXPECT_EQ(s.f.row(8 + n), rowWith({{28, marker}, {30, labels[n - 1]}})) << labels[n - 1];
-    }
     // The prompt and text colours in themselves, the window labels grey.
     EXPECT_EQ(s.f.attribute(9, 30), textAttribute(31, 0));
     EXPECT_EQ(s.f.attribute(10, 30), 14);
     EXPECT_EQ(s.f.attribute(11, 30), 7);
-    EXPECT_EQ(
-        s.f.row(22),
-        rowWith({{3, "Use up/down cursor to select option, left/right cursor to set colors."}}));
-    EXPECT_EQ(s.f.row(23), rowWith({{25, "<Enter> when finished."}}));
+    EXPECT_TRUE(testing::looksLike(
+        s.f.image(), testing::screenRows(9, 23),
+        {
+            "                           * Prompt Color",
+            "                             Text Color",
+            "                             Warning Windows",
+            "                             Menus",
+            "                             Alphanumeric Questions Windows",
+            "                             Numeric Questions Window",
+            "                             Informational Windows",
+            "",
+            "",
+            "",
+            "",
+            "",
+            "",
+            "  Use up/down cursor to select option, left/right cursor to set colors.",
+            "                        <Enter> when finished.",
+        }));
     EXPECT_FALSE(s.f.image().cursorVisible);
 }
 

@@ -8,6 +8,7 @@
 
 #include "support/program_run.h"
 #include "support/screen_grid.h"
+#include "support/screen_picture.h"
 #include "support/seen_screens.h"
 
 namespace brevane::testing {
@@ -147,9 +148,11 @@ TEST(MainSetup, RefusesErasesAndKeeps) {
     refused.run(fromMenuFirstPass());
     // The delay of 31 is erased at its place and asked again.
     const ScreenImage& delay = refused.platform().screen();
-    EXPECT_EQ(textRow(delay, 7), rowWith({{1, "The DELAY value is currently set at  1 ."}}));
-    EXPECT_EQ(textRow(delay, 8),
-              rowWith({{1, "What is the new delay value (<Enter> = No change)? "}}));
+    EXPECT_TRUE(looksLike(delay, screenRows(7, 8),
+                          {
+                              "The DELAY value is currently set at  1 .",
+                              "What is the new delay value (<Enter> = No change)?",
+                          }));
     EXPECT_EQ(delay.cursorRow, 8);
     EXPECT_EQ(delay.cursorColumn, 52);
 
@@ -195,35 +198,34 @@ TEST(MainSetup, SummaryAndSamples) {
         keys += "<Enter>";
     run.run(keys + "<Enter>");
     const ScreenImage& summary = run.platform().screen();
-    EXPECT_EQ(textRow(summary, 1), rowWith({{10, "The setups you have selected are:"}}));
-    EXPECT_EQ(textRow(summary, 3),
-              rowWith({{1, "MARS CALL: NNN0XYZ"}, {29, "     Op's NAME: JOHN OPERATOR"}}));
-    const char* lines[] = {
-        "Op's ADDRESS (first line):  1 MAIN ST",
-        "Op's ADDRESS (second line): ", // Enter on "<BLANK>" empties it
-        "Op's CITY, STATE, ZIP:      SAN DIEGO CA 92140",
-        "Op's PHONE NUMBER:          555-1234",
-        "",
-        "Op's TIME ZONE is PST; the TOR will be printed in local time.",
-        "The directory for saved MARSgrams is <BLANK>",
-        "",
-        "The return address that will appear on your MARSgrams is:",
-        "REGION HQ",
-        "LINE 2",
-        "LINE 3",
-        "",
-        "",
-        "This is the color of program PROMPTS",
-        "This is the color of message TEXT",
-        "",
-        "The value you have selected for the DELAY is  1 .",
-    };
-    int r = 4;
-    for (const char* line : lines)
-        EXPECT_EQ(textRow(summary, r++), rowWith({{1, line}}));
+    EXPECT_TRUE(looksLike(summary, screenRows(1, 23),
+                          {
+                              "         The setups you have selected are:",
+                              "",
+                              "MARS CALL: NNN0XYZ               Op's NAME: JOHN OPERATOR",
+                              "Op's ADDRESS (first line):  1 MAIN ST",
+                              "Op's ADDRESS (second line):", // Enter on "<BLANK>" empties it
+                              "Op's CITY, STATE, ZIP:      SAN DIEGO CA 92140",
+                              "Op's PHONE NUMBER:          555-1234",
+                              "",
+                              "Op's TIME ZONE is PST; the TOR will be printed in local time.",
+                              "The directory for saved MARSgrams is <BLANK>",
+                              "",
+                              "The return address that will appear on your MARSgrams is:",
+                              "REGION HQ",
+                              "LINE 2",
+                              "LINE 3",
+                              "",
+                              "",
+                              "This is the color of program PROMPTS",
+                              "This is the color of message TEXT",
+                              "",
+                              "The value you have selected for the DELAY is  1 .",
+                              "",
+                              "                   Is this correct (Y or N)?",
+                          }));
     EXPECT_EQ(attributeAt(summary, 18, 1), 7);  // the prompt colour
     EXPECT_EQ(attributeAt(summary, 19, 1), 14); // the text colour
-    EXPECT_EQ(textRow(summary, 23), rowWith({{20, "Is this correct (Y or N)? "}}));
 
     // Five samples of three seconds, each in its window's colour.
     const auto& pauses = run.platform().pauses();

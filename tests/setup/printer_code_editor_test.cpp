@@ -6,6 +6,7 @@
 
 #include "support/program_run.h"
 #include "support/screen_grid.h"
+#include "support/screen_picture.h"
 
 namespace brevane::testing {
 namespace {
@@ -67,46 +68,29 @@ TEST(CodeEditor, ShowsItemsInScreenOrder) {
     std::string keys = newEpsonKeys();
     run.run(keys.substr(0, keys.size() - std::string("<Enter>").size()));
     const ScreenImage& items = run.platform().screen();
-    EXPECT_EQ(textRow(items, 1), rowWith({{33, "Printer Setup"}}));
-    const char* expected[] = {
-        "1> Letter Quality ON ",
-        " 27 \"E\"",
-        "2> Letter Quality OFF ",
-        "<BLANK>",
-        "3> Italics ON ",
-        "<BLANK>",
-        "4> Italics OFF ",
-        "<BLANK>",
-        "5> Hor. Enlarged Text ON ",
-        "<BLANK>",
-        "6> Hor. Enlarged Text OFF ",
-        "<BLANK>",
-        "7> Vert. Enlarged Text ON ",
-        "<BLANK>",
-        "8> Vert. Enlarged Text OFF ",
-        "<BLANK>",
-        "9> Underline  ON ",
-        "<BLANK>",
-        "10> Underline  OFF ",
-        "<BLANK>",
-        "11> Sheet Feed Get Sheet",
-        "<BLANK>",
-        "12> Sheet Feed Eject Sheet",
-        "<BLANK>",
-        "13> Reset Printer",
-        " 26 \"@\"",
-        "14> # of lines for MG plain address side",
-        " 0 ",
-        "15> # of lines for MG form address side",
-        " 12 ",
-        "16> # of lines for MG form text side",
-        " 0 ",
-    };
-    for (int item = 0; item < 16; ++item)
-        EXPECT_EQ(textRow(items, 3 + item),
-                  rowWith({{1, expected[2 * item]}, {43, expected[2 * item + 1]}}))
-            << "item " << item + 1;
-    EXPECT_EQ(textRow(items, 20), rowWith({{15, "Enter Item to change (<Enter> = No change)?  "}}));
+    EXPECT_TRUE(looksLike(items, screenRows(1, 20),
+                          {
+                              "                                Printer Setup",
+                              "",
+                              "1> Letter Quality ON                       27 \"E\"",
+                              "2> Letter Quality OFF                     <BLANK>",
+                              "3> Italics ON                             <BLANK>",
+                              "4> Italics OFF                            <BLANK>",
+                              "5> Hor. Enlarged Text ON                  <BLANK>",
+                              "6> Hor. Enlarged Text OFF                 <BLANK>",
+                              "7> Vert. Enlarged Text ON                 <BLANK>",
+                              "8> Vert. Enlarged Text OFF                <BLANK>",
+                              "9> Underline  ON                          <BLANK>",
+                              "10> Underline  OFF                        <BLANK>",
+                              "11> Sheet Feed Get Sheet                  <BLANK>",
+                              "12> Sheet Feed Eject Sheet                <BLANK>",
+                              "13> Reset Printer                          26 \"@\"",
+                              "14> # of lines for MG plain address side   0",
+                              "15> # of lines for MG form address side    12",
+                              "16> # of lines for MG form text side       0",
+                              "",
+                              "              Enter Item to change (<Enter> = No change)?",
+                          }));
 }
 
 TEST(CodeEditor, ReopensAndChangesFile) {
