@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "message_fixture.h"
+#include "support/screen_picture.h"
 
 namespace brevane {
 namespace {
@@ -29,19 +30,19 @@ void fillFields(Marsgram& m) {
 
 const std::string Blank(80, ' ');
 
-std::vector<std::string> expectedAddressRows() {
+// Rows 1-10 of a MARSgram with every field filled in.
+std::vector<std::string> addressRows() {
     return {
-        rowWith({{32, "Message Info:"}}),
-        Blank,
-        rowWith({{1, "(1) Date-Time Group: 011530Z JAN 91"},
-                 {40, "(2) Station of Origin: NNN0MSD SCA"}}),
-        rowWith({{1, "(3) Sender:  PVT JOHN Q PUBLIC"}, {40, "(4) Origin: SAN DIEGO,"}}),
-        rowWith({{1, "(5) Addee:   MR AND MRS PUBLIC"}, {52, "CALIFORNIA"}}),
-        rowWith({{1, "(6) Address: 12 MAIN ST"}, {40, "(7) TOR: 0805 05 JUN 91 EDT"}}),
-        rowWith({{1, "(8) Address: APT 4"}}),
-        rowWith({{1, "(9) City:    SPRINGFIELD"}}),
-        rowWith({{1, "(10) Zip:    12345-6789"}}),
-        rowWith({{1, "(11) Phone:  (555) 123-4567"}, {40, "(12) Expand Location"}}),
+        "                               Message Info:",
+        "",
+        "(1) Date-Time Group: 011530Z JAN 91    (2) Station of Origin: NNN0MSD SCA",
+        "(3) Sender:  PVT JOHN Q PUBLIC         (4) Origin: SAN DIEGO,",
+        "(5) Addee:   MR AND MRS PUBLIC                     CALIFORNIA",
+        "(6) Address: 12 MAIN ST                (7) TOR: 0805 05 JUN 91 EDT",
+        "(8) Address: APT 4",
+        "(9) City:    SPRINGFIELD",
+        "(10) Zip:    12345-6789",
+        "(11) Phone:  (555) 123-4567            (12) Expand Location",
     };
 }
 
@@ -51,11 +52,9 @@ TEST(MessageInfo, TextShowsRowsOneToTen) {
     fillFields(f.marsgram);
     f.state.marsgramKind = 1;
     showMessageInfo(f.marsgram, f.state, f.ui);
-    std::vector<std::string> expected = expectedAddressRows();
-    for (int r = 1; r <= 10; ++r)
-        EXPECT_EQ(f.row(r), expected[r - 1]) << "row " << r;
-    EXPECT_EQ(f.row(11), Blank);
-    EXPECT_EQ(f.row(12), Blank);
+    std::vector<std::string> expected = addressRows();
+    expected.insert(expected.end(), {"", ""});
+    EXPECT_TRUE(testing::looksLike(f.image(), testing::screenRows(1, 12), expected));
     EXPECT_EQ(f.ui.screen.cell(3, 1).attribute, textAttribute(10, 0));
     EXPECT_EQ(f.ui.screen.cell(12, 80).attribute, textAttribute(10, 0));
     EXPECT_EQ(f.state.areaTop, 13);
@@ -67,22 +66,35 @@ TEST(MessageInfo, NmatOneAddsRows11And12) {
     fillFields(f.marsgram);
     f.state.marsgramKind = 2;
     showMessageInfo(f.marsgram, f.state, f.ui);
-    std::vector<std::string> expected = expectedAddressRows();
-    for (int r = 1; r <= 10; ++r)
-        EXPECT_EQ(f.row(r), expected[r - 1]) << "row " << r;
-    EXPECT_EQ(f.row(11), rowWith({{1, "(13) SSN:     123-45-6789"}, {40, "(14) Platoon:  1023"}}));
-    EXPECT_EQ(
-        f.row(12),
-        rowWith({{1, "(15) Company: A"}, {26, "(16) RTBN: 1ST"}, {52, "(17) Zip: 92140-5121"}}));
+    std::vector<std::string> expected = addressRows();
+    expected.insert(expected.end(),
+                    {
+                        "(13) SSN:     123-45-6789              (14) Platoon:  1023",
+                        "(15) Company: A          (16) RTBN: 1ST            (17) Zip: 92140-5121",
+                    });
+    EXPECT_TRUE(testing::looksLike(f.image(), testing::screenRows(1, 12), expected));
 }
 
 TEST(MessageInfo, EmptyFieldsShowLabels) {
     MessageFixture f;
     f.state.marsgramKind = 2;
     showMessageInfo(f.marsgram, f.state, f.ui);
-    EXPECT_EQ(f.row(3), rowWith({{1, "(1) Date-Time Group: "}, {40, "(2) Station of Origin: "}}));
-    EXPECT_EQ(f.row(5), rowWith({{1, "(5) Addee:   "}}));
-    EXPECT_EQ(f.row(12), rowWith({{1, "(15) Company: "}, {26, "(16) RTBN: "}, {52, "(17) Zip: "}}));
+    EXPECT_TRUE(
+        testing::looksLike(f.image(), testing::screenRows(1, 12),
+                           {
+                               "                               Message Info:",
+                               "",
+                               "(1) Date-Time Group:                   (2) Station of Origin:",
+                               "(3) Sender:                            (4) Origin:",
+                               "(5) Addee:",
+                               "(6) Address:                           (7) TOR:",
+                               "(8) Address:",
+                               "(9) City:",
+                               "(10) Zip:",
+                               "(11) Phone:                            (12) Expand Location",
+                               "(13) SSN:                              (14) Platoon:",
+                               "(15) Company:            (16) RTBN:                (17) Zip:",
+                           }));
 }
 
 TEST(MessageInfo, LongNamesCutOnScreenOnly) {
@@ -93,11 +105,14 @@ TEST(MessageInfo, LongNamesCutOnScreenOnly) {
     f.marsgram.addressLine2 = std::string(50, 'T');
     f.state.marsgramKind = 1;
     showMessageInfo(f.marsgram, f.state, f.ui);
-    EXPECT_EQ(f.row(4),
-              rowWith({{1, "(3) Sender:  ABCDEFGHIJKLMNOPQRSTUVWXY"}, {40, "(4) Origin: "}}));
-    EXPECT_EQ(f.row(5), rowWith({{1, "(5) Addee:   " + std::string(25, 'N')}}));
-    EXPECT_EQ(f.row(6), rowWith({{1, "(6) Address: " + std::string(25, 'S')}, {40, "(7) TOR: "}}));
-    EXPECT_EQ(f.row(7), rowWith({{1, "(8) Address: " + std::string(50, 'T')}}));
+    EXPECT_TRUE(
+        testing::looksLike(f.image(), testing::screenRows(4, 7),
+                           {
+                               "(3) Sender:  ABCDEFGHIJKLMNOPQRSTUVWXY (4) Origin:",
+                               "(5) Addee:   NNNNNNNNNNNNNNNNNNNNNNNNN",
+                               "(6) Address: SSSSSSSSSSSSSSSSSSSSSSSSS (7) TOR:",
+                               "(8) Address: TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",
+                           }));
     EXPECT_EQ(f.marsgram.sender.size(), 30u);
 }
 
@@ -107,10 +122,20 @@ TEST(MessageInfo, OverlongValueStaysInRow) {
     f.marsgram.placeOfOrigin2 = std::string(47, 'P');
     f.state.marsgramKind = 2;
     showMessageInfo(f.marsgram, f.state, f.ui);
-    EXPECT_EQ(f.row(5), rowWith({{1, "(5) Addee:   "}, {52, std::string(28, 'P')}}));
-    EXPECT_EQ(f.row(6).substr(0, 13), "(6) Address: ");
-    EXPECT_EQ(f.row(12).substr(0, 14), "(15) Company: ");
-    EXPECT_EQ(f.row(13), Blank);
+    EXPECT_TRUE(testing::looksLike(
+        f.image(), testing::screenRows(4, 13),
+        {
+            "(3) Sender:                            (4) Origin: A",
+            "(5) Addee:                                         PPPPPPPPPPPPPPPPPPPPPPPPPPPP",
+            "(6) Address:                           (7) TOR:",
+            "(8) Address:",
+            "(9) City:",
+            "(10) Zip:",
+            "(11) Phone:                            (12) Expand Location",
+            "(13) SSN:                              (14) Platoon:",
+            "(15) Company:            (16) RTBN:                (17) Zip:",
+            "",
+        }));
 }
 
 TEST(MessageInfo, RedrawShowsNmatOneRows) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "message_fixture.h"
+#include "support/screen_picture.h"
 #include "text/text_positions.h"
 
 namespace brevane {
@@ -148,25 +149,23 @@ TEST(ShowTextWindow, EmptyShowsFrameLabels) {
     TextWindow window(f.ui, f.state, f.config, f.marsgram);
     window.showTextWindow();
 
-    const int attribute = textAttribute(14, 0);
-    std::string top = f.row(1);
-    EXPECT_EQ(static_cast<unsigned char>(top[3]), 213); // column 4
-    EXPECT_EQ(static_cast<unsigned char>(top[4]), 205);
-    EXPECT_EQ(static_cast<unsigned char>(top[77]), 184); // column 78
-    EXPECT_EQ(top.substr(30, 17), "[ MARSgram Text ]");
-    EXPECT_EQ(f.ui.screen.cell(1, 31).attribute, attribute);
-    for (int n = 1; n <= 10; ++n) {
-        std::string row = f.row(n + 1);
-        std::string label = (n < 10 ? " " : "") + std::to_string(n) + ">  ";
-        EXPECT_EQ(row.substr(0, 5), label) << "row " << n + 1;
-        EXPECT_EQ(text::trimRight(row.substr(5, 72)), "") << "row " << n + 1;
-        EXPECT_EQ(static_cast<unsigned char>(row[77]), 179) << "row " << n + 1;
-        EXPECT_EQ(f.ui.screen.cell(n + 1, 1).attribute, attribute);
-    }
-    std::string bottom = f.row(12);
-    EXPECT_EQ(static_cast<unsigned char>(bottom[3]), 212);
-    EXPECT_EQ(static_cast<unsigned char>(bottom[77]), 190);
-    EXPECT_EQ(f.ui.screen.cell(12, 78).attribute, attribute);
+    EXPECT_TRUE(testing::looksLike(
+        f.image(), testing::screenRows(1, 12),
+        {
+            "   ╒══════════════════════════[ MARSgram Text ]══════════════════════════════╕",
+            " 1>                                                                          │",
+            " 2>                                                                          │",
+            " 3>                                                                          │",
+            " 4>                                                                          │",
+            " 5>                                                                          │",
+            " 6>                                                                          │",
+            " 7>                                                                          │",
+            " 8>                                                                          │",
+            " 9>                                                                          │",
+            "10>                                                                          │",
+            "   ╘═════════════════════════════════════════════════════════════════════════╛",
+        },
+        {{'t', textAttribute(14, 0)}}, std::vector<std::string>(12, std::string(80, 't'))));
     // The prompt area is selected for what follows.
     EXPECT_EQ(f.state.areaTop, 13);
     EXPECT_EQ(f.ui.console.cursorRow(), 13);
@@ -179,9 +178,22 @@ TEST(ShowTextWindow, LinesBehindLabels) {
     f.marsgram.line(10) = std::string(70, 'Z');
     TextWindow window(f.ui, f.state, f.config, f.marsgram);
     window.showTextWindow();
-    EXPECT_EQ(f.row(2).substr(0, 19), " 1>  ARRIVED SAFELY");
-    EXPECT_EQ(f.row(11).substr(0, 75), "10>  " + std::string(70, 'Z')); // ends in column 75
-    EXPECT_EQ(static_cast<unsigned char>(f.row(11)[77]), 179);
+    EXPECT_TRUE(testing::looksLike(
+        f.image(), testing::screenRows(1, 12),
+        {
+            "   ╒══════════════════════════[ MARSgram Text ]══════════════════════════════╕",
+            " 1>  ARRIVED SAFELY                                                          │",
+            " 2>                                                                          │",
+            " 3>                                                                          │",
+            " 4>                                                                          │",
+            " 5>                                                                          │",
+            " 6>                                                                          │",
+            " 7>                                                                          │",
+            " 8>                                                                          │",
+            " 9>                                                                          │",
+            "10>  " + std::string(70, 'Z') + "  │", // ends in column 75
+            "   ╘═════════════════════════════════════════════════════════════════════════╛",
+        }));
 }
 
 TEST(ShowTextWindow, OverlongLineKeepsRow) {
@@ -191,11 +203,22 @@ TEST(ShowTextWindow, OverlongLineKeepsRow) {
     f.marsgram.line(10) = std::string(150, 'Q');
     TextWindow window(f.ui, f.state, f.config, f.marsgram);
     window.showTextWindow();
-    EXPECT_EQ(f.row(1).substr(30, 17), "[ MARSgram Text ]");
-    EXPECT_EQ(f.row(3), " 2>  " + std::string(75, 'M'));
-    EXPECT_EQ(f.row(4).substr(0, 9), " 3>  NEXT");
-    EXPECT_EQ(f.row(11), "10>  " + std::string(75, 'Q'));
-    EXPECT_EQ(static_cast<unsigned char>(f.row(12)[3]), 212);
+    EXPECT_TRUE(testing::looksLike(
+        f.image(), testing::screenRows(1, 12),
+        {
+            "   ╒══════════════════════════[ MARSgram Text ]══════════════════════════════╕",
+            " 1>                                                                          │",
+            " 2>  " + std::string(75, 'M'),
+            " 3>  NEXT                                                                    │",
+            " 4>                                                                          │",
+            " 5>                                                                          │",
+            " 6>                                                                          │",
+            " 7>                                                                          │",
+            " 8>                                                                          │",
+            " 9>                                                                          │",
+            "10>  " + std::string(75, 'Q'),
+            "   ╘═════════════════════════════════════════════════════════════════════════╛",
+        }));
 }
 
 } // namespace
