@@ -25,6 +25,25 @@ int ReadStream::open(const std::filesystem::path& file) {
     return NoError;
 }
 
+int ReadStream::open(const std::filesystem::path& file, std::uint64_t offset) {
+    const int result = open(file);
+    if (result != NoError) return result;
+    if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) {
+        close();
+        return DeviceError;
+    }
+    return NoError;
+}
+
+std::optional<FileStamp> fileStamp(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    // The device in the high bits: two files of one device never share an inode.
+    const std::uint64_t identity =
+        (static_cast<std::uint64_t>(info.st_dev) << 40U) ^ static_cast<std::uint64_t>(info.st_ino);
+    return FileStamp{identity, static_cast<std::uint64_t>(info.st_size)};
+}
+
 long ReadStream::read(char* buffer, std::size_t size) {
     if (fd_ < 0) return -1;
     for (;;) {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 namespace brevane::files {
 
@@ -18,6 +19,8 @@ class ReadStream {
     // device, a pipe) is refused with AccessError, so a read never waits.
     // Returns 0 or the error number.
     int open(const std::filesystem::path& file);
+    // The same, the reading starting at byte offset (past the end: at the end).
+    int open(const std::filesystem::path& file, std::uint64_t offset);
     // Reads up to size bytes: the count, 0 at the end, -1 when reading failed.
     long read(char* buffer, std::size_t size);
     // Makes the next read begin at the byte offset; false when it cannot.
@@ -28,5 +31,14 @@ class ReadStream {
   private:
     int fd_ = -1;
 };
+
+// What tells one state of a file from another that a reader must read
+// again: which file the name holds (device and inode) and its size.
+struct FileStamp {
+    std::uint64_t identity = 0;
+    std::uint64_t size = 0;
+};
+// The stamp of a regular file; nothing when the name holds none.
+std::optional<FileStamp> fileStamp(const std::filesystem::path& file);
 
 } // namespace brevane::files

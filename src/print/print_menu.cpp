@@ -63,9 +63,11 @@ PrintMenu::Next PrintMenu::printMenuProper() {
         case FormItem:
         case PlainPaperItem:
             // A printer that refused the job brings the menu back.
-            if (printJob([&] { choice == FormItem ? singleOnForm() : singleOnPlainPaper(); }) ||
-                escaped(state_))
+            if (printJob([&] { choice == FormItem ? singleOnForm() : singleOnPlainPaper(); })) {
+                logSinglePrint();
                 return Next::Return;
+            }
+            if (escaped(state_)) return Next::Return;
             ui_.messages.clearArea();
             break;
         case SaveItem:
@@ -101,6 +103,7 @@ PrintMenu::Next PrintMenu::specialOptions() {
             // question waits for the job to end, and a failed job keeps it.
             bool ranThrough = false;
             const bool printed = printJob([&] { ranThrough = printFileRun(paper); });
+            if (printed) logPrintFileRun();
             if (printed && ranThrough) offerPrintFileDeletion();
             if (printed || escaped(state_)) return Next::Return;
             ui_.messages.clearArea();
@@ -125,10 +128,41 @@ PrintMenu::Next PrintMenu::changePrinterFile() {
 
 template <class Flow> bool PrintMenu::printJob(Flow flow) {
     jobStarted_ = false;
+    printed_.reset();
     flow();
     if (!jobStarted_) return true;
     jobStarted_ = false;
     return endPrintJob(channel_, ui_.messages);
+}
+
+void PrintMenu::logSinglePrint() {
+    if (printed_) log_.append(*printed_, m_, channel_.destination());
+}
+
+// The print file is read once more, a batch of records at a time, so a
+// file of any length goes into the log in the same memory; one warning
+// at most, however many batches fail.
+void PrintMenu::logPrintFileRun() {
+    constexpr std::size_t Batch = 256;
+    if (printed_ != LogAction::PrintedFileRun) return;
+    PrintFileReader file;
+    if (file.open(files::resolveName(dataDirectory_, printFileName(config_.savedPath))) !=
+        files::NoError)
+        return;
+    const StationLogIndex& index = log_.index();
+    std::vector<LogEntry> entries;
+    SavedFields fields;
+    bool more = true;
+    while (more) {
+        more = file.next(fields);
+        if (more)
+            entries.push_back(log_.entryFor(LogAction::PrintedFileRun, fields,
+                                            index.originOf(fields).value_or(TrafficOrigin{}),
+                                            channel_.destination()));
+        if (entries.size() < Batch && more) continue;
+        if (!log_.append(entries)) return;
+        entries.clear();
+    }
 }
 
 bool PrintMenu::printPage(Page page) {
@@ -165,6 +199,7 @@ void PrintMenu::singleOnForm() {
     if (!acknowledge({TextSideNext[0], TextSideNext[1]})) return;
     ui_.messages.clearArea();
     if (!printPage(printFormTextSide)) return;
+    printed_ = LogAction::PrintedForm;
     fileCopies(Paper::Form);
 }
 
@@ -173,6 +208,7 @@ void PrintMenu::singleOnPlainPaper() {
     ui_.messages.clearArea();
     if (!acknowledge({PlainPaperReady})) return;
     if (!printPage(printPlainAddressPage) || !printPage(printPlainTextPage)) return;
+    printed_ = LogAction::PrintedPlain;
     fileCopies(Paper::Plain);
 }
 
@@ -260,8 +296,9 @@ bool PrintMenu::printFileRun(Paper paper) {
     ui_.messages.clearArea();
     if (escaped(state_)) return false;
     const Page textPage = paper == Paper::Form ? printFormTextSide : printPlainTextPage;
-    return openPrintFile(file) && printFilePass(file, textPage, false, paper) &&
-           printFileCopies(paper);
+    if (!openPrintFile(file) || !printFilePass(file, textPage, false, paper)) return false;
+    printed_ = LogAction::PrintedFileRun;
+    return printFileCopies(paper);
 }
 
 // On request, a file copy of every MARSgram of the print file. False when

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "configuration/configuration.h"
@@ -12,6 +13,7 @@
 #include "record/marsgram.h"
 #include "saved/print_file_reader.h"
 #include "saved/saved_record.h"
+#include "saved/station_log.h"
 #include "screen/ui.h"
 
 namespace brevane {
@@ -23,14 +25,15 @@ namespace brevane {
 //
 // It opens at its menu or at its special options, and returns what the
 // operator asked for the MARSgram. A printer that refuses the job is named
-// in a warning and the menu comes back.
+// in a warning and the menu comes back; a job that printed goes into the
+// station log.
 class PrintMenu {
   public:
     PrintMenu(Ui& ui, SharedState& state, const Configuration& config, Marsgram& marsgram,
               PrinterDefinitionFile& definitionFile, PrinterChannel& channel,
-              const std::filesystem::path& dataDirectory)
+              const std::filesystem::path& dataDirectory, StationLog& log)
         : ui_(ui), state_(state), config_(config), m_(marsgram), definitionFile_(definitionFile),
-          channel_(channel), dataDirectory_(dataDirectory) {}
+          channel_(channel), dataDirectory_(dataDirectory), log_(log) {}
 
     PrintOutcome printMenu(PrintMenuStart start = PrintMenuStart::Menu);
 
@@ -48,6 +51,10 @@ class PrintMenu {
     // Runs a printing flow as one print job; false when the printer
     // refused it (the warning has been shown).
     template <class Flow> bool printJob(Flow flow);
+    // After a job that printed: the single MARSgram, or every MARSgram of
+    // the print file, into the station log.
+    void logSinglePrint();
+    void logPrintFileRun();
 
     using Page = void (*)(PrinterChannel&, const PageSources&);
     void singleOnForm();
@@ -80,6 +87,7 @@ class PrintMenu {
     PrinterDefinitionFile& definitionFile_;
     PrinterChannel& channel_;
     const std::filesystem::path& dataDirectory_;
+    StationLog& log_;
 
     // Remembered for the whole run; 0 until first chosen.
     int lastPrintChoice_ = 0;
@@ -92,6 +100,10 @@ class PrintMenu {
     bool jobStarted_ = false;
     // Whether the print-file run now running passed over a damaged record.
     bool recordsMissed_ = false;
+    // What the printing flow now running printed whole: a single MARSgram
+    // on the form or on plain paper, the print file's MARSgrams.
+    std::optional<LogAction> printed_;
+
 };
 
 } // namespace brevane

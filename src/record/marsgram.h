@@ -13,6 +13,16 @@ using TextLines = std::array<std::string, TextLineCount + 1>; // element 0 is th
 
 // The one MARSgram being worked on. It is never cleared between keyboard
 // MARSgrams: each new one starts with the values of the previous one.
+// Where a MARSgram taken from a traffic file came from: the message's
+// number (characters 4-10 of its DE line) and date-time group (characters
+// 3-16 of its R line), as received, whatever the operator changes in the
+// fields afterwards. Both are empty for a MARSgram typed at the keyboard.
+struct TrafficOrigin {
+    std::string number;
+    std::string dtg;
+    friend bool operator==(const TrafficOrigin&, const TrafficOrigin&) = default;
+};
+
 struct Marsgram {
     std::string dateTimeGroup;
     std::string stationOfOrigin;
@@ -32,6 +42,8 @@ struct Marsgram {
     std::string company;
     std::string rtbn;
     std::string zipSuffix;
+    // Not stored in a saved file: the station log keeps it.
+    TrafficOrigin origin;
 
     TextLines textLines{};
     TextLines savedTextLines{};

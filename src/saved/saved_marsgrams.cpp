@@ -73,6 +73,7 @@ void SavedMarsgrams::saveMarsgram() {
         // A number that was not written is tried again by the next save.
         if (result != files::NoError) --saveCounter_;
         tellHowItWent(result, "MARSgram saved as " + name);
+        if (result == files::NoError) log_.append(LogAction::Saved, m_, leafName(name));
         return;
     }
 }
@@ -84,6 +85,17 @@ void SavedMarsgrams::appendToPrintFile() {
     makeMissingDirectory();
     const int result = files::appendLines(onDisk(name), {savedRecordLine(m_)});
     tellHowItWent(result, "MARSgram appended to " + name);
+    if (result == files::NoError) log_.append(LogAction::Appended, m_, PrintFileLeaf);
+}
+
+std::string SavedMarsgrams::leafName(const std::string& name) const {
+    return name.substr(savedPrefix(config_.savedPath).size());
+}
+
+// A saved file holds no traffic number; the log's copy of the same
+// MARSgram does, so it is still known as the message it was.
+void SavedMarsgrams::takeOriginFromLog() {
+    m_.origin = log_.index().originOf(savedFieldsOf(m_)).value_or(TrafficOrigin{});
 }
 
 void SavedMarsgrams::tellHowItWent(int result, const std::string& done) {
@@ -135,6 +147,7 @@ void SavedMarsgrams::recallMarsgram() {
         state_.inputValid = 0;
         return;
     }
+    takeOriginFromLog();
     showMessageInfo(m_, state_, ui_);
     ui_.messages.clearArea();
     offerDeletion(name);
@@ -144,7 +157,11 @@ void SavedMarsgrams::recallMarsgram() {
 void SavedMarsgrams::offerDeletion(const std::string& name) {
     if (ui_.menus.choose("Delete file " + name + "?", {"Yes", "No"}, NoItem) != YesItem) return;
     state_.currentFileName = name;
-    if (int result = files::deleteFile(onDisk(name))) reportFileError(result, state_, ui_.messages);
+    if (int result = files::deleteFile(onDisk(name))) {
+        reportFileError(result, state_, ui_.messages);
+        return;
+    }
+    log_.append(LogAction::Deleted, m_, leafName(name));
 }
 
 std::vector<DirectoryPage> SavedMarsgrams::listingPages() const {

@@ -8,6 +8,7 @@
 #include "saved_names.h"
 #include "saved_request.h"
 #include "screen/ui.h"
+#include "station_log.h"
 
 namespace brevane {
 
@@ -15,12 +16,13 @@ namespace brevane {
 // appends to the print file. Nothing is ever lost here: a save never
 // replaces a file and appears whole or not at all, an append adds one
 // whole line or nothing, and every failure is shown to the operator with
-// the MARSgram still in memory.
+// the MARSgram still in memory. What was done goes into the station log.
 class SavedMarsgrams {
   public:
     SavedMarsgrams(Ui& ui, SharedState& state, const Configuration& config, Marsgram& marsgram,
-                   const std::filesystem::path& dataDirectory)
-        : ui_(ui), state_(state), config_(config), m_(marsgram), dataDirectory_(dataDirectory) {}
+                   const std::filesystem::path& dataDirectory, StationLog& log)
+        : ui_(ui), state_(state), config_(config), m_(marsgram), dataDirectory_(dataDirectory),
+          log_(log) {}
 
     // The operation asked for, which runMode holds from here on.
     void run(SavedRequest request);
@@ -47,6 +49,10 @@ class SavedMarsgrams {
     // After a write: the file error report, or the message of what was
     // done (runMode SavedRequest::None then).
     void tellHowItWent(int result, const std::string& done);
+    // The leaf of a name under savedPath, as the log names it.
+    std::string leafName(const std::string& name) const;
+    // A recalled MARSgram takes back the traffic origin the log knows for it.
+    void takeOriginFromLog();
     // Reads the saved file into the record; 0 or the error number. The
     // record is changed only when the file held a whole record.
     int readSavedFile(const std::string& name);
@@ -61,6 +67,7 @@ class SavedMarsgrams {
     const Configuration& config_;
     Marsgram& m_;
     const std::filesystem::path& dataDirectory_;
+    StationLog& log_;
     int saveCounter_ = 0;
 };
 

@@ -21,14 +21,23 @@ constexpr auto HeadingFields = std::to_array<std::string Marsgram::*>({
     &Marsgram::phone,
 });
 static_assert(HeadingFields.size() + TextLineCount == SavedFieldCount);
+static_assert(HeadingFields[SavedAddresseeField] == &Marsgram::addresseeName);
 } // namespace
+
+SavedFields savedFieldsOf(const Marsgram& marsgram) {
+    SavedFields fields;
+    std::size_t i = 0;
+    for (auto field : HeadingFields)
+        fields[i++] = marsgram.*field;
+    for (int n = 1; n <= TextLineCount; ++n)
+        fields[i++] = marsgram.line(n);
+    return fields;
+}
 
 std::string savedRecordLine(const Marsgram& marsgram) {
     std::vector<std::string> fields;
-    for (auto field : HeadingFields)
-        fields.push_back(files::quoted(marsgram.*field));
-    for (int n = 1; n <= TextLineCount; ++n)
-        fields.push_back(files::quoted(marsgram.line(n)));
+    for (const std::string& field : savedFieldsOf(marsgram))
+        fields.push_back(files::quoted(field));
     return files::joinFields(fields);
 }
 

@@ -13,6 +13,11 @@ namespace brevane {
 // print file share it. The NMAT ONE fields and the kind are not stored.
 inline constexpr int SavedFieldCount = 22;
 using SavedFields = std::array<std::string, SavedFieldCount>;
+// Where the addressee's name stands among them (0-based).
+inline constexpr std::size_t SavedAddresseeField = 6;
+
+// The record's 22 fields as a saved file holds them.
+SavedFields savedFieldsOf(const Marsgram& marsgram);
 
 // The record's line, without its line end.
 std::string savedRecordLine(const Marsgram& marsgram);

@@ -79,25 +79,38 @@ void MessageWindows::showWarning() {
 void MessageWindows::showWarningWith(const std::string& reason) {
     state_.windowLineCount = 1;
     std::swap(state_.windowLines[0], state_.windowLines[1]);
+    const OpenWindow warning = openWarningWindow(reason);
+    std::swap(state_.windowLines[0], state_.windowLines[1]);
+    speaker_.playTune(warningTune());
+    console_.pause(displayPause(config_));
+}
+
+OpenWindow MessageWindows::openWarningWindow(const std::string& reason) {
     WindowGeometry g = sizeWindowToLines();
     if (!reason.empty() && 4 + static_cast<int>(reason.size()) > g.width) {
         g.width = 4 + static_cast<int>(std::min<std::size_t>(reason.size(), 76));
         g.left = static_cast<int>(text::roundHalfEven(40.0 - g.width / 2.0));
     }
     if (g.left > 6) g.left -= 5;
-    const OpenWindow warning = windows_.openWindow({.top = state_.areaTop + 1,
-                                                    .left = g.left,
-                                                    .height = reason.empty() ? 3 : 4,
-                                                    .width = g.width,
-                                                    .attribute = config_.warningWindowColor,
-                                                    .frameStyle = 3,
-                                                    .shadowStyle = 2});
+    OpenWindow warning = windows_.openWindow({.top = state_.areaTop + 1,
+                                              .left = g.left,
+                                              .height = reason.empty() ? 3 : 4,
+                                              .width = g.width,
+                                              .attribute = config_.warningWindowColor,
+                                              .frameStyle = 3,
+                                              .shadowStyle = 2});
     windows_.putWindowTitle(1, "[ Warning! ]");
     windows_.printCentredInWindow(1, state_.windowLines[1]);
     if (!reason.empty()) windows_.printCentredInWindow(2, reason);
-    std::swap(state_.windowLines[0], state_.windowLines[1]);
+    return warning;
+}
+
+OpenWindow MessageWindows::openWarning(const std::string& message, const std::string& reason) {
+    state_.windowLineCount = 1;
+    state_.windowLines[1] = message;
+    OpenWindow warning = openWarningWindow(reason);
     speaker_.playTune(warningTune());
-    console_.pause(displayPause(config_));
+    return warning;
 }
 
 void MessageWindows::warn(const std::string& message) {

@@ -54,8 +54,15 @@ class MessageWindows {
     // when the reason is empty).
     void warn(const std::string& message, const std::string& reason);
 
+    // The warning window of message and reason, with its tune, left open
+    // for as long as the caller keeps the handle: a warning that stays
+    // while the operator answers the question under it.
+    [[nodiscard]] OpenWindow openWarning(const std::string& message, const std::string& reason);
+
   private:
     void showWarningWith(const std::string& reason);
+    // The warning window of windowLines element 1 and the reason.
+    OpenWindow openWarningWindow(const std::string& reason);
     // An information window of the size and place sizeWindowToLines gave.
     OpenWindow openInformationWindow(const WindowGeometry& g, int growFlag);
     // windowLines element 1 centred in an information window.

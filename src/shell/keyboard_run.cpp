@@ -6,6 +6,8 @@ namespace brevane {
 
 void KeyboardRun::run() {
     using S = FieldSteps;
+    // A typed MARSgram is no traffic message, whatever came before it.
+    m_.origin = {};
     // An NMAT ONE MARSgram comes from the depot: no place or station is asked.
     bool header = nmatOne() ? steps_.runSteps({&S::stepTor, &S::stepDtg, &S::stepSender})
                             : steps_.runSteps({&S::stepTor, &S::stepDtg, &S::stepSender,

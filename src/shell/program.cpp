@@ -8,8 +8,10 @@ Program::Parts::Parts(Platform p, std::filesystem::path directory)
     : platform(p), dataDirectory(std::move(directory)), ui(platform, state, config),
       printerDefinitionFile(printerDefinition, dataDirectory, state, ui.messages),
       printerPort(platform.printer, printerDefinition), printerChannel(printerPort),
-      saved(ui, state, config, marsgram, dataDirectory),
-      printMenu(ui, state, config, marsgram, printerDefinitionFile, printerChannel, dataDirectory),
+      stationLog(dataDirectory, config, platform.clock, ui.messages),
+      saved(ui, state, config, marsgram, dataDirectory, stationLog),
+      printMenu(ui, state, config, marsgram, printerDefinitionFile, printerChannel, dataDirectory,
+                stationLog),
       timeOfReceipt(platform.clock, ui.input, state, config),
       textWindow(ui, state, config, marsgram), editor(ui, state, marsgram, textWindow),
       numberedTexts(ui, state, marsgram, textWindow, editor),
@@ -30,6 +32,9 @@ Program::Program(Platform platform, std::filesystem::path dataDirectory)
     FunctionKeys& functionKeys = parts_->functionKeys;
     parts_->ui.console.setKeyHook(
         [&functionKeys](const Key& key) { return functionKeys.take(key); });
+    StationLog& log = parts_->stationLog;
+    parts_->fileRun.setHandledBefore(
+        [&log](const TrafficOrigin& origin) { return handledBeforeText(log.index(), origin); });
 }
 
 Program::~Program() = default;

@@ -19,6 +19,7 @@
 #include "record/marsgram.h"
 #include "review_loop.h"
 #include "saved/saved_marsgrams.h"
+#include "saved/station_log.h"
 #include "screen/shared_state.h"
 #include "screen/ui.h"
 #include "setup/setup.h"
@@ -43,6 +44,7 @@ struct Program::Parts {
     // a printer that takes PDF.
     PdfPrinterPort printerPort;
     PrinterChannel printerChannel;
+    StationLog stationLog;
     SavedMarsgrams saved;
     PrintMenu printMenu;
     TimeOfReceipt timeOfReceipt;

@@ -17,6 +17,9 @@ constexpr int DtgLength = 14;
 constexpr long PrefixLength = 4;
 constexpr long ShortNumber = 3;
 constexpr int Yes = 1;
+constexpr long NumberStart = 4;
+constexpr long DtgStart = 3;
+
 } // namespace
 
 void FileRun::run() {
@@ -141,6 +144,7 @@ void FileRun::emptyRecord() {
           &m_.addresseeName, &m_.addressLine1, &m_.addressLine2, &m_.city, &m_.zip, &m_.phone})
         field->clear();
     m_.clearText();
+    m_.origin = {};
 }
 
 // A line too long to keep loses its end; the operator is told once for
@@ -190,6 +194,11 @@ bool FileRun::confirm(const Request& request, const std::string& line, Search& r
     if (!request.byNumber) m_.dateTimeGroup = request.text;
     TrafficStream& lines = file_.stream();
     HeaderOutcome header = parseMessageHeader(lines, request.byNumber, m_);
+    // The R line's date-time group as received; by date-time group the
+    // number stays unknown.
+    const TrafficOrigin origin{request.byNumber ? text::mid(line, NumberStart, NumberLength) : "",
+                               request.byNumber ? text::left(m_.dateTimeGroup, DtgLength)
+                                                : text::mid(line, DtgStart, DtgLength)};
     showWarnings(header.warnings);
     bool longLineReported = warnLongLine(request);
     if (header.readFailed) {
@@ -198,8 +207,9 @@ bool FileRun::confirm(const Request& request, const std::string& line, Search& r
         emptyRecord();
         return false;
     }
+    m_.origin = origin;
     showMessageInfo(m_, state_, ui_);
-    ui_.input.askYesNo("Is this the correct MARSgram?");
+    askIfCorrect();
     if (escaped(state_)) {
         result = Search::Escaped;
         return true;
@@ -216,6 +226,18 @@ bool FileRun::confirm(const Request& request, const std::string& line, Search& r
     state_.inputValid = 1;
     result = Search::Accepted;
     return true;
+}
+
+void FileRun::askIfCorrect() {
+    const std::string before = handledBefore_ ? handledBefore_(m_.origin) : std::string();
+    if (before.empty()) {
+        ui_.input.askYesNo("Is this the correct MARSgram?");
+        return;
+    }
+    const std::string number = m_.origin.number.empty() ? "" : m_.origin.number + " ";
+    const OpenWindow warning = ui_.messages.openWarning(
+        "Message " + number + m_.origin.dtg + " was handled before:", before);
+    ui_.input.askYesNo("Is this the correct MARSgram?");
 }
 
 void FileRun::finish() {

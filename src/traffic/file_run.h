@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "header_parser.h"
@@ -31,6 +32,14 @@ class FileRun {
     FileRun(Ui& ui, SharedState& state, Marsgram& marsgram, std::filesystem::path dataDirectory)
         : ui_(ui), state_(state), m_(marsgram), dataDirectory_(std::move(dataDirectory)) {}
 
+    // What was done before with a message, as the second line of the
+    // warning shown above the question whether it is the right one
+    // ("SAVED MG012.TXT 1530 02 JAN 27 PST"); "" when nothing was.
+    using HandledBefore = std::function<std::string(const TrafficOrigin& origin)>;
+    void setHandledBefore(HandledBefore handledBefore) {
+        handledBefore_ = std::move(handledBefore);
+    }
+
     void run();
 
     const std::string& trafficFileName() const { return trafficFileName_; }
@@ -59,6 +68,9 @@ class FileRun {
     Search search(const Request& request);
     bool confirm(const Request& request, const std::string& line, Search& result);
     void emptyRecord();
+    // Asks whether the message shown is the one wanted, under the warning
+    // that it was handled before when it was.
+    void askIfCorrect();
     void showWarnings(const Warnings& warnings);
     bool warnLongLine(const Request& request);
     void finish();
@@ -73,6 +85,7 @@ class FileRun {
     Marsgram& m_;
     std::filesystem::path dataDirectory_;
     TrafficFile file_;
+    HandledBefore handledBefore_;
 
     std::string trafficFileName_;
     int lastSearchChoice_ = search_choice::None;

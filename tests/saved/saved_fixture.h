@@ -41,7 +41,8 @@ struct SavedFixture : HeadlessUi {
     TempDirectory directory;
     std::filesystem::path dataDirectory = directory.path();
     Marsgram marsgram = sampleMarsgram();
-    SavedMarsgrams saved{ui, state, config, marsgram, dataDirectory};
+    StationLog log{dataDirectory, config, headless, ui.messages};
+    SavedMarsgrams saved{ui, state, config, marsgram, dataDirectory, log};
 
     bool exists(const std::string& name) const {
         return std::filesystem::exists(directory.path() / name);
