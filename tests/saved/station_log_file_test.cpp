@@ -27,7 +27,7 @@ struct LogFixture : SavedFixture {
     }
 };
 
-TEST(StationLogFile, AppendedLineIsIndexed) {
+TEST(LogFile, AppendedLineIsIndexed) {
     LogFixture f;
     EXPECT_TRUE(f.log.index().offsets().empty());
     ASSERT_TRUE(f.log.append(LogAction::Saved, f.marsgram, "MG001.TXT"));
@@ -43,7 +43,7 @@ TEST(StationLogFile, AppendedLineIsIndexed) {
 
 // A full disk stops the write part-way: the log keeps only whole lines and
 // the operator is told once.
-TEST(StationLogFile, FullDiskKeepsWholeLines) {
+TEST(LogFile, FullDiskKeepsWholeLines) {
     LogFixture f;
     f.directory.write("MARSGRAM.LOG", f.line() + "\r\n");
     {
@@ -56,7 +56,7 @@ TEST(StationLogFile, FullDiskKeepsWholeLines) {
 
 // A line cut short by a crash is passed over, and the next line starts on
 // a line of its own.
-TEST(StationLogFile, HalfLineThenAppend) {
+TEST(LogFile, HalfLineThenAppend) {
     LogFixture f;
     const std::string whole = f.line() + "\r\n";
     f.directory.write("MARSGRAM.LOG", whole + f.line().substr(0, 60));
@@ -71,7 +71,7 @@ TEST(StationLogFile, HalfLineThenAppend) {
 
 // Appends killed at any moment leave whole lines, and at worst one cut
 // line that the next append ends and the reading passes over.
-TEST(StationLogFile, KilledAppendsLeaveWholeLines) {
+TEST(LogFile, KilledAppendsLeaveWhole) {
     LogFixture f;
     const std::filesystem::path file = f.directory / "MARSGRAM.LOG";
     const std::vector<std::string> lines = {f.line()};
@@ -96,7 +96,7 @@ TEST(StationLogFile, KilledAppendsLeaveWholeLines) {
     EXPECT_EQ(f.log.index().mark({"ABCD034", "221430Z DEC 26"}), "DELETED");
 }
 
-TEST(StationLogFile, ReadOnlyDirectoryWarnsOnce) {
+TEST(LogFile, ReadOnlyDirectoryWarnsOnce) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only directory";
     LogFixture f;
     std::filesystem::permissions(f.directory.path(), std::filesystem::perms::owner_read |

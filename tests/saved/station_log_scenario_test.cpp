@@ -52,7 +52,7 @@ struct LogRun : ProgramRun {
 
 // Printed, then taken again: the warning names the print; saved, then
 // taken again: it names the saved file. The saved file is a saved file.
-TEST(StationLogRun, HandledBeforeNamesLatest) {
+TEST(LogRun, HandledBeforeNamesLatest) {
     LogRun run;
     run.run(FirstTake + "ABCD035<Enter>" + ToPrintMenu + PrintForm // printed on the form
             + NextTake + ToPrintMenu + Save                        // saved as MG001.TXT
@@ -79,7 +79,7 @@ TEST(StationLogRun, HandledBeforeNamesLatest) {
     EXPECT_EQ(saved.line(1), "SECOND");
 }
 
-TEST(StationLogRun, FailedPrintLogsNothing) {
+TEST(LogRun, FailedPrintLogsNothing) {
     LogRun run;
     run.platform().setJobsFail(true);
     run.run(FirstTake + "ABCD034<Enter>" + ToPrintMenu + PrintForm + "<Esc>");
@@ -91,7 +91,7 @@ TEST(StationLogRun, FailedPrintLogsNothing) {
 // Two appended, then the sheet feeder: each record's line names it as the
 // traffic message it was, and the file is offered for deletion only once
 // the job has ended well.
-TEST(StationLogRun, SheetFeederRunLogsEach) {
+TEST(LogRun, SheetFeederRunLogsEach) {
     LogRun run;
     run.run(FirstTake + "ABCD034<Enter>" + ToPrintMenu + Append              //
             + NextNumber + "ABCD035<Enter>" + ToPrintMenu + "<Enter><Enter>" // as remembered
@@ -108,7 +108,7 @@ TEST(StationLogRun, SheetFeederRunLogsEach) {
     EXPECT_FALSE(std::filesystem::exists(run.directory() / "MARSGRAM.LIS"));
 }
 
-TEST(StationLogRun, FailedSheetFeederKeepsFile) {
+TEST(LogRun, FailedSheetFeederKeepsFile) {
     LogRun run;
     run.platform().setJobsFail(true);
     run.run(FirstTake + "ABCD034<Enter>" + ToPrintMenu + Append //
@@ -121,7 +121,7 @@ TEST(StationLogRun, FailedSheetFeederKeepsFile) {
 
 // A recalled MARSgram is known again as the traffic message it was, and
 // the deletion of its file is logged under that name.
-TEST(StationLogRun, RecallDeleteLogged) {
+TEST(LogRun, RecallDeleteLogged) {
     LogRun run;
     run.run(FirstTake + "ABCD034<Enter>" + ToPrintMenu + Save //
             + "<Enter><Up><Enter>1<Enter><Up><Enter>");       // recalled, deleted
@@ -135,7 +135,7 @@ TEST(StationLogRun, RecallDeleteLogged) {
 
 // A log that cannot be written: the MARSgram is saved all the same and
 // the operator is warned once, by the log's name.
-TEST(StationLogRun, UnwritableLogWarnsOnce) {
+TEST(LogRun, UnwritableLogWarnsOnce) {
     LogRun run;
     std::filesystem::create_directory(run.directory() / "MARSGRAM.LOG");
     run.run(FirstTake + "ABCD034<Enter>" + ToPrintMenu + Save + "<Esc>");

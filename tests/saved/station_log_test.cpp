@@ -23,7 +23,7 @@ std::string lineOf(const LogEntry& e) {
     return logEntryLine(e);
 }
 
-TEST(StationLogEntry, LineReadsBackWhole) {
+TEST(LogEntry, LineReadsBackWhole) {
     const LogEntry written = entry(LogAction::PrintedFileRun, "ABCD034", "221430Z DEC 26", "LPT1");
     const std::string line = lineOf(written);
     EXPECT_TRUE(line.starts_with("\"1530 02 JAN 27 PST\",\"PRINTED FILE RUN\",\"ABCD034\","
@@ -36,7 +36,7 @@ TEST(StationLogEntry, LineReadsBackWhole) {
 }
 
 // Every damaged form is passed over, never half read.
-TEST(StationLogEntry, DamagedLinesPassedOver) {
+TEST(LogEntry, DamagedLinesPassedOver) {
     const std::string good = lineOf(entry(LogAction::Saved, "ABCD034", "221430Z DEC 26"));
     std::string unknownAction = good;
     unknownAction.replace(unknownAction.find("SAVED"), 5, "SENT!");
@@ -59,7 +59,7 @@ TEST(StationLogEntry, DamagedLinesPassedOver) {
         EXPECT_FALSE(parseLogEntry(c.line)) << c.name;
 }
 
-TEST(StationLogEntry, DateMonth) {
+TEST(LogEntry, DateMonth) {
     const struct {
         std::string date;
         std::optional<int> month;
@@ -81,7 +81,7 @@ TEST(StationLogEntry, DateMonth) {
 
 // The same message: the same date-time group, and the same number or one
 // of them unknown. A MARSgram without a date-time group is never found.
-TEST(StationLogIndex, SameMessageRule) {
+TEST(LogIndex, SameMessageRule) {
     StationLogIndex index;
     index.add(entry(LogAction::Saved, "ABCD034", "221430Z DEC 26"), 0);
     index.add(entry(LogAction::PrintedForm, "", "230900Z DEC 26", "LPT1.PRN"), 100);
@@ -102,7 +102,7 @@ TEST(StationLogIndex, SameMessageRule) {
         EXPECT_EQ(index.mark(c.origin), c.mark) << c.origin.number << "/" << c.origin.dtg;
 }
 
-TEST(StationLogIndex, LatestEntryCounts) {
+TEST(LogIndex, LatestEntryCounts) {
     StationLogIndex index;
     index.add(entry(LogAction::PrintedPlain, "ABCD034", "221430Z DEC 26", "LPT1.PRN",
                     "0900 30 DEC 26 PST"),
@@ -125,7 +125,7 @@ TEST(StationLogIndex, LatestEntryCounts) {
 
 // LF and CR LF lines, a damaged one between them, and a last line whose
 // end has not been written yet, which is left for the next reading.
-TEST(StationLogIndex, BytesOfWholeLinesOnly) {
+TEST(LogIndex, BytesOfWholeLinesOnly) {
     const std::string first = lineOf(entry(LogAction::Saved, "ABCD034", "221430Z DEC 26"));
     const std::string second = lineOf(entry(LogAction::Appended, "ABCD035", "231000Z DEC 26"));
     const std::string bytes =
