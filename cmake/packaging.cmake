@@ -18,11 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the program really links (curses, the C library), as
-# dpkg-shlibdeps finds them in the binary, and libharu, which the program
-# loads only when it makes a PDF, so the binary does not name it.
+# The libraries the program really links (curses, zlib, the C library),
+# as dpkg-shlibdeps finds them in the binary.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libhpdf-2.3.0)
 # The long description, below the summary in the control file.
 set(CPACK_PACKAGE_DESCRIPTION "Brevane is a text-mode, menu-driven program for the operator of a
 military affiliate radio (MARS) station. It prepares, checks, edits,

@@ -14,7 +14,7 @@
 
 #include "files/quoted_fields.h"
 #include "paper/paper_printer.h"
-#include "paper/pdf_document.h"
+#include "paper/pdf_writer.h"
 
 namespace {
 
@@ -71,10 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int line = 1; line <= PrintedPage::LineCount; ++line)
             for (int column = 1; column <= PrintedPage::ColumnCount; ++column)
                 if (!(whole[i].cell(line, column) == cutInTwo[i].cell(line, column))) std::abort();
-    brevane::PdfDocument document(size > 0 && data[0] % 2 == 1 ? brevane::PaperSize::A4
-                                                               : brevane::PaperSize::Letter);
-    for (const PrintedPage& page : whole)
-        document.add(page);
-    if (!whole.empty() && document.bytes().empty()) std::abort();
+    std::size_t written = 0;
+    brevane::PdfWriter writer(size > 0 && data[0] % 2 == 1 ? brevane::PaperSize::A4
+                                                           : brevane::PaperSize::Letter,
+                              [&](const std::string& bytes) {
+                                  written += bytes.size();
+                                  return true;
+                              });
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        if (!writer.add(whole[i],
+                        i % 2 == 0 ? brevane::PrinterPaper::Plain : brevane::PrinterPaper::Form))
+            std::abort();
+    if (!writer.finish() || written == 0) std::abort();
     return 0;
 }

@@ -57,6 +57,10 @@ class Speaker {
 // or for each page.
 enum class PrinterInput { PrinterBytes, PdfForEachJob, PdfForEachPage };
 enum class PaperSize { Letter, A4 };
+// The paper that pages are printed on: the MARSgram form, whose
+// pre-printed boxes stand on the printer's grid of 10 characters and 6
+// lines to the inch, or plain paper.
+enum class PrinterPaper { Form, Plain };
 
 class PrinterPort {
   public:

@@ -5,11 +5,8 @@ namespace brevane {
 bool PdfPrinterPort::send(const std::string& bytes) {
     if (!drawsPages()) return output_.send(bytes);
     if (failed_) return false;
-    if (!paper_) {
-        paper_.emplace(printerCodes(definition_));
-        libraryFault_.clear();
-    }
-    paper_->feed(bytes);
+    if (!printer_) printer_.emplace(printerCodes(definition_));
+    printer_->feed(bytes);
     drawEndedPages();
     return !failed_;
 }
@@ -34,48 +31,36 @@ void PdfPrinterPort::sendIgnoringFaults(const std::string& bytes) {
 
 bool PdfPrinterPort::endJob() {
     if (!drawsPages()) return output_.endJob();
-    if (paper_) {
-        paper_->endJob();
+    if (printer_) {
+        printer_->endJob();
         drawEndedPages();
     }
-    if (jobDocument_ && !failed_) handOver(*jobDocument_);
+    if (jobDocument_ && !failed_ && !jobDocument_->finish()) failed_ = true;
     const bool succeeded = output_.endJob() && !failed_;
-    paper_.reset();
+    printer_.reset();
     jobDocument_.reset();
     failed_ = false;
     return succeeded;
 }
 
 void PdfPrinterPort::drawEndedPages() {
-    if (!paper_) return;
-    for (const PrintedPage& page : paper_->takePages()) {
+    if (!printer_) return;
+    for (const PrintedPage& page : printer_->takePages()) {
         if (failed_) return;
         if (output_.input() == PrinterInput::PdfForEachJob) {
             if (!jobDocument_) jobDocument_ = newDocument();
-            jobDocument_->add(page);
+            if (!jobDocument_->add(page, PrinterPaper::Form)) failed_ = true;
             continue;
         }
-        const std::unique_ptr<PdfDocument> single = newDocument();
-        single->add(page);
-        handOver(*single);
-        if (!failed_ && !output_.endPage()) failed_ = true;
+        const std::unique_ptr<PdfWriter> single = newDocument();
+        if (!single->add(page, PrinterPaper::Form) || !single->finish() || !output_.endPage())
+            failed_ = true;
     }
 }
 
-std::unique_ptr<PdfDocument> PdfPrinterPort::newDocument() {
-    auto document = libraryFile_.empty()
-                        ? std::make_unique<PdfDocument>(output_.paperSize())
-                        : std::make_unique<PdfDocument>(output_.paperSize(), libraryFile_);
-    if (!document->libraryFault().empty()) {
-        libraryFault_ = document->libraryFault();
-        failed_ = true;
-    }
-    return document;
-}
-
-void PdfPrinterPort::handOver(PdfDocument& document) {
-    const std::string bytes = document.bytes();
-    if (bytes.empty() || !output_.send(bytes)) failed_ = true;
+std::unique_ptr<PdfWriter> PdfPrinterPort::newDocument() {
+    return std::make_unique<PdfWriter>(
+        output_.paperSize(), [this](const std::string& bytes) { return output_.send(bytes); });
 }
 
 } // namespace brevane

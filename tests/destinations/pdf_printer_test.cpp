@@ -23,9 +23,8 @@ using testing::readBytes;
 // names, the page drawing before it, and the channel.
 struct PdfPrinter {
     PdfPrinter(const std::string& setting, const PrinterDefinition& definition,
-               PaperSize paper = PaperSize::Letter, const std::string& pdfLibrary = {})
-        : port(openPrinterPort(setting, paper)), pages(*port, definition, pdfLibrary),
-          channel(pages) {}
+               PaperSize paper = PaperSize::Letter)
+        : port(openPrinterPort(setting, paper)), pages(*port, definition), channel(pages) {}
     std::unique_ptr<PrinterPort> port;
     PdfPrinterPort pages;
     PrinterChannel channel;
@@ -114,12 +113,12 @@ TEST_F(PdfPrinterTest, FaultsAsAnyPrinter) {
     const std::string missing = (directory_ / "no-such-directory" / "job.pdf").string();
     struct Case {
         std::string setting;
-        bool atFirstPage;   // a command is handed each page: the first one fails
+        bool atFirstPage;   // the first page handed over fails
         std::string reason; // as the code printer's destinations give it
     };
     const Case cases[] = {
-        {"pdf:" + missing, false, "No such file or directory"},
-        {"pdf:", false, "No PDF file named"},
+        {"pdf:" + missing, true, "No such file or directory"},
+        {"pdf:", true, "No PDF file named"},
         {"pdf:|exit 3", true, "The printer command ended with status 3"},
         {"pdf:|cat > /dev/null; echo 'lp: The printer or class does not exist.' >&2", true,
          "lp: The printer or class does not exist."},
@@ -137,25 +136,6 @@ TEST_F(PdfPrinterTest, FaultsAsAnyPrinter) {
     }
     EXPECT_EQ(directory_.names(), std::vector<std::string>{"kept.pdf"});
     EXPECT_EQ(readBytes(kept), "the last good job");
-}
-
-// Without libharu a PDF job is a printer fault whose reason is the
-// loader's, naming the library; nothing reaches the destination.
-TEST_F(PdfPrinterTest, LibraryMissingIsFault) {
-    const fs::path file = directory_ / "job.pdf";
-    const fs::path ran = directory_ / "ran";
-    for (const std::string& setting : {"pdf:" + file.string(), "pdf:|touch " + ran.string()}) {
-        SCOPED_TRACE(setting);
-        PdfPrinter printer(setting, page_.definition, PaperSize::Letter, "libhpdf-absent.so");
-        printFormAddressSide(printer.channel, page_.sources());
-        printFormTextSide(printer.channel, page_.sources());
-        EXPECT_FALSE(printer.channel.endJob());
-        EXPECT_EQ(printer.channel.faultReason().rfind(
-                      "libhpdf-absent.so: cannot open shared object file", 0),
-                  0u)
-            << printer.channel.faultReason();
-    }
-    EXPECT_TRUE(directory_.names().empty());
 }
 
 TEST(PrinterSetting, NamesPortAndPaper) {

@@ -27,8 +27,7 @@ for name in Section Maintainer; do
 done
 [ "$(field Description | wc -l)" -ge 3 ] || fail "no long description"
 depends=$(field Depends)
-# libharu is loaded only when a PDF is made, so the binary does not name it.
-for library in libncursesw6 libtinfo6 libc6 libhpdf-2.3.0; do
+for library in libncursesw6 libtinfo6 libc6 zlib1g; do
   [[ $depends == *"$library"* ]] || fail "Depends \"$depends\" does not name $library"
 done
 
@@ -37,8 +36,8 @@ dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/brevane
 [ "$("$program" --version)" = "Brevane $version" ] || fail "--version: $("$program" --version)"
 needed=$(readelf -d "$program" | grep NEEDED || true)
-[[ $needed != *libhpdf* && $needed != *libpng* && $needed != *libz.* ]] ||
-  fail "the program links the PDF library at start-up: $needed"
+[[ $needed != *libhpdf* && $needed != *libpng* ]] ||
+  fail "the program links a PDF library: $needed"
 "$program" --help | head -1 | grep -q '^Usage: brevane' || fail "--help gives no usage"
 file "$program" | grep -q ', stripped' || fail "the program is not stripped: $(file "$program")"
 

@@ -1,4 +1,4 @@
-#include "paper/pdf_document.h"
+#include "paper/pdf_writer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,27 +110,39 @@ std::vector<std::string> textLines(const std::string& text) {
     return lines;
 }
 
-class PdfDocumentTest : public ::testing::Test {
+// The document of the pages, as the writer hands it over.
+std::string documentOf(const std::vector<PrintedPage>& pages, PaperSize paper,
+                       PrinterPaper on = PrinterPaper::Form) {
+    std::string bytes;
+    PdfWriter writer(paper, [&](const std::string& piece) {
+        bytes += piece;
+        return true;
+    });
+    for (const PrintedPage& page : pages)
+        EXPECT_TRUE(writer.add(page, on));
+    EXPECT_EQ(writer.pageCount(), static_cast<int>(pages.size()));
+    EXPECT_TRUE(writer.finish());
+    return bytes;
+}
+
+class PdfWriterTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (const std::string missing = testing::popplerMissing(); !missing.empty())
             GTEST_SKIP() << missing;
     }
     // The document of the pages, written to a file of the directory.
-    std::filesystem::path written(const std::vector<PrintedPage>& pages, PaperSize paper) {
-        PdfDocument document(paper);
-        for (const PrintedPage& page : pages)
-            document.add(page);
-        EXPECT_EQ(document.pageCount(), static_cast<int>(pages.size()));
-        directory_.write("pages.pdf", document.bytes());
+    std::filesystem::path written(const std::vector<PrintedPage>& pages, PaperSize paper,
+                                  PrinterPaper on = PrinterPaper::Form) {
+        directory_.write("pages.pdf", documentOf(pages, paper, on));
         return directory_ / "pages.pdf";
     }
     testing::TempDirectory directory_;
 };
 
 // The plain-paper MARSgram, with enlarged, tall, italic and underlined
-// print, read back as a print system would read it.
-TEST_F(PdfDocumentTest, PlainPaperReadBack) {
+// print, read back as a print system would read it, on the form's grid.
+TEST_F(PdfWriterTest, PagesReadBackOnGrid) {
     struct Case {
         PaperSize paper;
         double width, height;
@@ -164,7 +176,7 @@ TEST_F(PdfDocumentTest, PlainPaperReadBack) {
 // The characters 128-255 of the printer's code page that the fonts draw
 // are those of code page 1252, as the C library's converter has it; the
 // others print as '?'.
-TEST(PdfDocument, FontBytesAsCodePage1252) {
+TEST(PdfWriter, FontBytesAsCodePage1252) {
     iconv_t converter = iconv_open("CP1252", "UTF-32LE");
     if (converter == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "no CP1252 converter here";
     for (int code = 128; code < 256; ++code) {
@@ -182,13 +194,53 @@ TEST(PdfDocument, FontBytesAsCodePage1252) {
     iconv_close(converter);
 }
 
-TEST_F(PdfDocumentTest, CodePageReadBack) {
+TEST_F(PdfWriterTest, CodePageReadBack) {
     PaperPrinter printer(PrinterCodes{});
     printer.feed("caf\x82 \x9f \xcd\xcd \xe1\xf8");
     printer.endJob();
     const std::filesystem::path file = written(printer.takePages(), PaperSize::Letter);
     EXPECT_EQ(textLines(testing::pdfTool("pdftotext", "-layout", file).value_or("")),
               std::vector<std::string>{"café ƒ ?? ß°"});
+}
+
+// Each page reaches the sink as it is added, in a few hundred bytes, and a
+// long document is as sound as a short one.
+TEST_F(PdfWriterTest, PagesGoOutAsTheyEnd) {
+    const std::vector<PrintedPage> pages = plainPaperPages(testing::fullCase());
+    std::vector<std::size_t> pieces;
+    std::string bytes;
+    PdfWriter writer(PaperSize::Letter, [&](const std::string& piece) {
+        pieces.push_back(piece.size());
+        bytes += piece;
+        return true;
+    });
+    constexpr int PageCount = 2000;
+    for (int i = 0; i < PageCount; ++i) {
+        ASSERT_TRUE(writer.add(pages[static_cast<std::size_t>(i) % 2], PrinterPaper::Plain));
+        ASSERT_EQ(pieces.size(), static_cast<std::size_t>(i) + 1);
+    }
+    // The head comes with the first page; the others are the page alone.
+    EXPECT_LT(pieces[1], 1500u);
+    EXPECT_LT(pieces[2], 1500u);
+    ASSERT_TRUE(writer.finish());
+    EXPECT_LT(bytes.size() / PageCount, 1000u);
+    directory_.write("long.pdf", bytes);
+    EXPECT_NE(testing::pdfTool("pdfinfo", "", directory_ / "long.pdf")
+                  .value_or("")
+                  .find("Pages:           2000\n"),
+              std::string::npos);
+}
+
+// Once the sink refuses bytes, nothing more is handed to it.
+TEST(PdfWriter, StopsAtRefusedBytes) {
+    const std::vector<PrintedPage> pages = plainPaperPages(testing::fullCase());
+    int calls = 0;
+    PdfWriter writer(PaperSize::A4, [&](const std::string&) { return ++calls < 2; });
+    EXPECT_TRUE(writer.add(pages[0], PrinterPaper::Form));
+    EXPECT_FALSE(writer.add(pages[1], PrinterPaper::Form));
+    EXPECT_FALSE(writer.add(pages[0], PrinterPaper::Form));
+    EXPECT_FALSE(writer.finish());
+    EXPECT_EQ(calls, 2);
 }
 
 } // namespace
