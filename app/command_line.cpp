@@ -13,6 +13,10 @@ CommandLine misuse(std::string problem) {
     return {CommandLine::Action::Misuse, std::move(problem), {}};
 }
 
+std::string quoted(std::string_view name) {
+    return "\"" + escapedName(name) + "\"";
+}
+
 bool isQuestion(std::string_view argument) {
     return argument == "--version" || argument == "--help";
 }
@@ -28,8 +32,7 @@ std::optional<std::string_view> attachedDirectory(std::string_view argument) {
 
 std::string wrongArgument(std::string_view argument) {
     const bool option = argument.starts_with("-") && !isQuestion(argument);
-    const std::string shown(argument);
-    return (option ? "unknown option \"" : "unexpected argument \"") + shown + "\"";
+    return (option ? "unknown option " : "unexpected argument ") + quoted(argument);
 }
 
 } // namespace
@@ -39,10 +42,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
         if (argument == "-C" || argument == "--directory") {
-            if (index + 1 == arguments.size()) {
-                const std::string shown(argument);
-                return misuse("option \"" + shown + "\" needs a directory");
-            }
+            if (index + 1 == arguments.size())
+                return misuse("option " + quoted(argument) + " needs a directory");
             line.directories.emplace_back(arguments[++index]);
         } else if (std::optional<std::string_view> directory = attachedDirectory(argument)) {
             line.directories.emplace_back(*directory);
@@ -59,9 +60,33 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
 std::string enterDirectories(const std::vector<std::string>& directories) {
     for (const std::string& directory : directories) {
         if (chdir(directory.c_str()) != 0)
-            return "cannot enter the directory \"" + directory + "\": " + std::strerror(errno);
+            return "cannot enter the directory " + quoted(directory) + ": " + std::strerror(errno);
     }
     return {};
+}
+
+std::string escapedName(std::string_view name) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            shown += "\\\\";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            shown += "\\x";
+            shown += Hex[byte >> 4U];
+            shown += Hex[byte & 0xfU];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 std::string versionText() {

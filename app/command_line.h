@@ -19,6 +19,11 @@ struct CommandLine {
 
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
+// A name as the messages of the command line quote it: its control
+// characters and backslashes written as escapes (\t, \x1b, \\), so that
+// no byte of it acts on the terminal and every name reads apart.
+std::string escapedName(std::string_view name);
+
 // Enters the directories of the command line in their order. Empty when
 // all were entered; otherwise the one-line reason, for the error output.
 std::string enterDirectories(const std::vector<std::string>& directories);

@@ -28,6 +28,7 @@ TEST(CommandLine, DirectoryOptions) {
         {{"--help", "--directory"}, Action::Misuse, {}, "option \"--directory\" needs a directory"},
         {{"--help", "--version"}, Action::Misuse, {}, "unexpected argument \"--version\""},
         {{"--dir=station"}, Action::Misuse, {}, "unknown option \"--dir=station\""},
+        {{"--\x1b[2J"}, Action::Misuse, {}, "unknown option \"--\\x1b[2J\""},
     };
     for (const auto& c : cases) {
         const CommandLine line = parseCommandLine(c.arguments);
@@ -38,6 +39,26 @@ TEST(CommandLine, DirectoryOptions) {
             EXPECT_EQ(line.directories, c.directories) << shown;
         }
     }
+}
+
+// Every byte that could act on a terminal is written out, and every name
+// still reads apart from any other.
+TEST(CommandLine, NamesShownWithEscapes) {
+    const struct {
+        std::string name, shown;
+    } cases[] = {
+        {"station", "station"},
+        {"", ""},
+        {"\x1b[31mred", "\\x1b[31mred"},
+        {"a\tb\nc\rd", "a\\tb\\nc\\rd"},
+        {std::string("nul\0byte", 8), "nul\\x00byte"},
+        {"del\x7f", "del\\x7f"},
+        {"C:\\MARS", "C:\\\\MARS"},
+        {"\\x1b", "\\\\x1b"}, // the text, not the byte
+        {"caf\xc3\xa9 \"q\"", "caf\xc3\xa9 \"q\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(escapedName(c.name), c.shown) << c.shown;
 }
 
 } // namespace

@@ -255,6 +255,7 @@ TEST(CommandLine, StatusAndWhereTextGoes) {
         {"-C / --version", 0, "Brevane " BREVANE_VERSION "\n", ""},
         {"-C /dev/null", 1, "",
          "brevane: cannot enter the directory \"/dev/null\": Not a directory\n"},
+        {"-C '\x1b[2J'", 1, "", "brevane: cannot enter the directory \"\\x1b[2J\": No such file"},
     };
     for (const auto& c : cases) {
         testing::TempDirectory directory;
