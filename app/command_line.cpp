@@ -10,7 +10,7 @@ namespace brevane {
 namespace {
 
 CommandLine misuse(std::string problem) {
-    return {CommandLine::Action::Misuse, std::move(problem), {}};
+    return {CommandLine::Action::Misuse, std::move(problem), {}, {}};
 }
 
 std::string quoted(std::string_view name) {
@@ -30,8 +30,18 @@ std::optional<std::string_view> attachedDirectory(std::string_view argument) {
     return std::nullopt;
 }
 
+std::optional<std::string_view> attachedListFile(std::string_view argument) {
+    constexpr std::string_view Long = "--list=";
+    if (argument.starts_with(Long)) return argument.substr(Long.size());
+    return std::nullopt;
+}
+
+bool isAction(std::string_view argument) {
+    return isQuestion(argument) || argument == "--list" || argument.starts_with("--list=");
+}
+
 std::string wrongArgument(std::string_view argument) {
-    const bool option = argument.starts_with("-") && !isQuestion(argument);
+    const bool option = argument.starts_with("-") && !isAction(argument);
     return (option ? "unknown option " : "unexpected argument ") + quoted(argument);
 }
 
@@ -47,6 +57,15 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
             line.directories.emplace_back(arguments[++index]);
         } else if (std::optional<std::string_view> directory = attachedDirectory(argument)) {
             line.directories.emplace_back(*directory);
+        } else if (argument == "--list" && line.action == CommandLine::Action::Run) {
+            if (index + 1 == arguments.size())
+                return misuse("option " + quoted(argument) + " needs a traffic file");
+            line.action = CommandLine::Action::List;
+            line.listFile = arguments[++index];
+        } else if (std::optional<std::string_view> file = attachedListFile(argument);
+                   file && line.action == CommandLine::Action::Run) {
+            line.action = CommandLine::Action::List;
+            line.listFile = *file;
         } else if (isQuestion(argument) && line.action == CommandLine::Action::Run) {
             line.action = argument == "--version" ? CommandLine::Action::ShowVersion
                                                   : CommandLine::Action::ShowHelp;
@@ -94,7 +113,7 @@ std::string versionText() {
 }
 
 std::string usageText() {
-    return R"(Usage: brevane [-C DIR] [--help | --version]
+    return R"(Usage: brevane [-C DIR] [--list FILE | --help | --version]
 
 Brevane prepares, checks, edits, stores and prints MARSgrams for the
 operator of a military affiliate radio (MARS) station. It runs in a
@@ -127,6 +146,10 @@ Keys:
 Options:
   -C DIR, --directory=DIR  start in DIR, the station's directory, as if
                            brevane were started there
+  --list FILE              print the messages of the traffic file FILE, one a
+                           line: number, date-time group, addressee, city
+                           and mark, apart by tabs (control characters and
+                           backslashes written as \t, \x1b, \\)
   --help                   show this text
   --version                show the name and version
 )";

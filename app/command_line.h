@@ -6,12 +6,14 @@
 namespace brevane {
 
 // What the command line asks for. The program takes no settings there
-// (they live in MARSGRAM.DAT): only the directory of the station's files
-// and the two usual questions about itself.
+// (they live in MARSGRAM.DAT): only the directory of the station's files,
+// the list of a traffic file's messages and the two usual questions about
+// itself.
 struct CommandLine {
-    enum class Action { Run, ShowVersion, ShowHelp, Misuse };
+    enum class Action { Run, ShowVersion, ShowHelp, List, Misuse };
     Action action = Action::Run;
-    std::string problem; // for Misuse: what was wrong, for the error output
+    std::string problem;  // for Misuse: what was wrong, for the error output
+    std::string listFile; // for List: the traffic file
     // The directories of -C and --directory, in their order; each one is
     // entered from the one before, as make and git do.
     std::vector<std::string> directories;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "command_line.h"
 #include "destinations/device_printer_port.h"
 #include "destinations/printer_setting.h"
+#include "message_listing.h"
 #include "platform/terminal/terminal_platform.h"
 #include "platform/terminal/terminal_rescue.h"
 #include "shell/program.h"
@@ -32,6 +34,12 @@ int answerCommandLine(const brevane::CommandLine& line) {
     return 2;
 }
 
+// The list's marks, from the station log of the station's directory (the
+// current one by now); none while no log is read here.
+brevane::MessageMarks stationLogMarks() {
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +52,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brevane: %s\n", problem.c_str());
         return 1;
     }
+    if (line.action == brevane::CommandLine::Action::List)
+        return brevane::printMessageList(line.listFile, stationLogMarks(), std::cout, std::cerr);
     if (line.action != brevane::CommandLine::Action::Run) return answerCommandLine(line);
     // Past a file-size limit (ulimit -f) a write then fails and is reported
     // like a full disk, instead of ending the program with the MARSgram

@@ -166,7 +166,7 @@ MessageRow rowAt(ByteSource& source, const ListedMessage& message) {
     return row;
 }
 
-void forEachRow(ByteSource& source, const MessageList& list,
+bool forEachRow(ByteSource& source, const MessageList& list,
                 const std::function<void(const MessageRow&)>& each) {
     TrafficStream stream(source);
     std::string line;
@@ -175,6 +175,7 @@ void forEachRow(ByteSource& source, const MessageList& list,
         row.repeat = index < list.size() && list[index].repeat;
         each(row);
     }
+    return !stream.failed();
 }
 
 } // namespace brevane

@@ -99,8 +99,8 @@ MessageRow readMessageRow(LineSource& lines, const std::string& deLine);
 // the list with the rest blank.
 MessageRow rowAt(ByteSource& source, const ListedMessage& message);
 // Every row of the list in order, read in one pass over the source from
-// its start.
-void forEachRow(ByteSource& source, const MessageList& list,
+// its start. False when reading the source failed before its end.
+bool forEachRow(ByteSource& source, const MessageList& list,
                 const std::function<void(const MessageRow&)>& each);
 
 } // namespace brevane

@@ -29,6 +29,9 @@ TEST(CommandLine, DirectoryOptions) {
         {{"--help", "--version"}, Action::Misuse, {}, "unexpected argument \"--version\""},
         {{"--dir=station"}, Action::Misuse, {}, "unknown option \"--dir=station\""},
         {{"--\x1b[2J"}, Action::Misuse, {}, "unknown option \"--\\x1b[2J\""},
+        {{"--list"}, Action::Misuse, {}, "option \"--list\" needs a traffic file"},
+        {{"--list", "T.TXT", "--help"}, Action::Misuse, {}, "unexpected argument \"--help\""},
+        {{"--help", "--list=T.TXT"}, Action::Misuse, {}, "unexpected argument \"--list=T.TXT\""},
     };
     for (const auto& c : cases) {
         const CommandLine line = parseCommandLine(c.arguments);
@@ -38,6 +41,24 @@ TEST(CommandLine, DirectoryOptions) {
         if (c.action != Action::Misuse) {
             EXPECT_EQ(line.directories, c.directories) << shown;
         }
+    }
+}
+
+TEST(CommandLine, ListOfATrafficFile) {
+    const struct {
+        std::vector<std::string_view> arguments;
+        std::string file;
+        std::vector<std::string> directories;
+    } cases[] = {
+        {{"--list", "TRAFFIC.TXT"}, "TRAFFIC.TXT", {}},
+        {{"--list=runs/NET.TXT", "-C", "station"}, "runs/NET.TXT", {"station"}},
+        {{"-C", "station", "--list", "-C"}, "-C", {"station"}},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = parseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, Action::List) << c.file;
+        EXPECT_EQ(line.listFile, c.file);
+        EXPECT_EQ(line.directories, c.directories) << c.file;
     }
 }
 

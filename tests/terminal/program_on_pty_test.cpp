@@ -256,6 +256,10 @@ TEST(CommandLine, StatusAndWhereTextGoes) {
         {"-C /dev/null", 1, "",
          "brevane: cannot enter the directory \"/dev/null\": Not a directory\n"},
         {"-C '\x1b[2J'", 1, "", "brevane: cannot enter the directory \"\\x1b[2J\": No such file"},
+        {"--list NO-SUCH.TXT", 1, "",
+         "brevane: cannot read the traffic file \"NO-SUCH.TXT\": no such file\n"},
+        {"--list /", 1, "", "brevane: cannot read the traffic file \"/\": not a regular file\n"},
+        {"--list", 2, "", "brevane: option \"--list\" needs a traffic file\n\nUsage: brevane"},
     };
     for (const auto& c : cases) {
         testing::TempDirectory directory;
@@ -273,6 +277,26 @@ TEST(CommandLine, StatusAndWhereTextGoes) {
             EXPECT_EQ(directory.read("error"), "") << c.arguments;
         }
     }
+}
+
+// The list on standard output, one message a line, the file's name found
+// whatever its letter case in the station's directory of -C.
+TEST(CommandLine, ListPrintsTabSeparated) {
+    testing::TempDirectory station;
+    station.write("TRAFFIC.TXT", "DE ABCD034\r\nR 221430Z DEC 26\r\nTO M/M JOHN DOE\r\n"
+                                 "12 ELM ST\r\nSPRINGFIELD IL 62701\r\nUNK\r\nUNCLAS\r\nNNNN\r\n"
+                                 "DE ABCD035\r\nTO JO\tROE\x1b[2J\r\nUNCLAS\r\n"
+                                 "DE ABCD034\r\nR 221430Z DEC 26\r\n");
+    testing::TempDirectory elsewhere;
+    const std::string command = std::string(BREVANE_PROGRAM) + " -C " + station.path().string() +
+                                " --list traffic.txt >" + (elsewhere.path() / "out").string() +
+                                " 2>" + (elsewhere.path() / "error").string() + " </dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(elsewhere.read("out"), "ABCD034\t221430Z DEC 26\tMR. & MRS. JOHN DOE\tSPRINGFIELD\t\n"
+                                     "ABCD035\t\tJO\\tROE\\x1b[2J\t\t\n"
+                                     "ABCD034\t221430Z DEC 26\t\t\tREPEAT\n");
+    EXPECT_EQ(elsewhere.read("error"), "");
 }
 
 } // namespace
