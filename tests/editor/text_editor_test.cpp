@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
+#include "support/screen_picture.h"
 
 namespace brevane::testing {
 namespace {
@@ -24,14 +25,24 @@ TEST(Editor, MenuOverTheTextStartsAtExit) {
     f.state.runMode = 7;
     EXPECT_FALSE(f.edit(Exit));
     const ScreenImage& menu = f.headless.screensAtKeyWaits().at(0);
-    EXPECT_EQ(textRow(menu, 1).substr(30, 17), "[ MARSgram Text ]");
-    EXPECT_EQ(textRow(menu, 2).substr(0, 14), " 1>  HELLO MOM");
-    EXPECT_NE(textRow(menu, 15).find("[ Brevane Editor ]"), std::string::npos);
-    for (int item = 1; item <= 5; ++item) {
-        const char* names[] = {"Delete text", "Insert text", "Move text", "Resequence text",
-                               "Exit Editor"};
-        EXPECT_NE(textRow(menu, 15 + item).find(names[item - 1]), std::string::npos);
-    }
+    EXPECT_TRUE(looksLike(
+        menu, screenRows(1, 2),
+        {
+            "   ╒══════════════════════════[ MARSgram Text ]══════════════════════════════╕",
+            " 1>  HELLO MOM                                                               │",
+        }));
+    EXPECT_TRUE(looksLike(menu, screenRows(14, 22),
+                          {
+                              "",
+                              "                            ┌[ Brevane Editor ]──┐",
+                              "                            │     Delete text    │",
+                              "                            │     Insert text    │",
+                              "                            │      Move text     │",
+                              "                            │   Resequence text  │",
+                              "                            │     Exit Editor    │",
+                              "                            └────────────────────┘",
+                              "",
+                          }));
     EXPECT_EQ(attributeAt(menu, 20, 40), HighlightAttribute); // row 20: Exit Editor
     EXPECT_EQ(f.state.runMode, 0);
     EXPECT_EQ(f.state.escapePressed, 0);
@@ -155,10 +166,14 @@ TEST(Editor, WordPickerNumbersEachWord) {
     f.edit(Delete + "1<Enter>");
     const ScreenImage* s = f.screenWith("Delete FROM what WORD?");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(textRow(*s, 20), rowWith({{23, "1"}, {25, "1"}, {27, "1"}}));
-    EXPECT_EQ(textRow(*s, 21), rowWith({{5, "1 2 3 4 5 6 7 8 9 0 1 2"}}));
-    EXPECT_EQ(textRow(*s, 22), rowWith({{5, "A B C D E F G H I J K LL"}}));
-    EXPECT_EQ(textRow(*s, 19).substr(31, 14), "Enter Choice: ");
+    EXPECT_TRUE(looksLike(*s, screenRows(19, 23),
+                          {
+                              "                               Enter Choice:",
+                              "                      1 1 1",
+                              "    1 2 3 4 5 6 7 8 9 0 1 2",
+                              "    A B C D E F G H I J K LL",
+                              "",
+                          }));
     EXPECT_EQ(f.state.choiceLimit, 12);
 }
 
@@ -173,8 +188,7 @@ TEST(Editor, WordPickerStaysOnTheScreen) {
     f.edit(Delete + "1<Enter>");
     const ScreenImage* s = f.screenWith("Delete FROM what WORD?");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(textRow(*s, 22), rowWith({{5, longLine.substr(0, 76)}}));
-    EXPECT_EQ(textRow(*s, 23), std::string(80, ' '));
+    EXPECT_TRUE(looksLike(*s, screenRows(22, 23), {"    " + longLine.substr(0, 76), ""}));
     EXPECT_EQ(f.state.choiceLimit, WordIndexRows - 2);
 }
 
