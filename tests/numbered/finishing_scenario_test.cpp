@@ -2,6 +2,7 @@
 
 #include "editor/text_lines.h"
 #include "support/program_run.h"
+#include "support/screen_picture.h"
 #include "support/typed_marsgram.h"
 
 namespace brevane::testing {
@@ -24,10 +25,12 @@ TEST(Finishing, TwoReferencesSummedUp) {
             "<Enter>" + LeavePrintMenu);
     const ScreenImage* summary = run.lastWaitWith("successfully replaced");
     ASSERT_NE(summary, nullptr);
-    EXPECT_EQ(textRow(*summary, 17),
-              rowWith({{17, " 2  NMAT or ARL texts successfully replaced"}}));
-    EXPECT_EQ(textRow(*summary, 18),
-              rowWith({{10, " 1  places in the text are known to need additional editing"}}));
+    EXPECT_TRUE(
+        looksLike(*summary, screenRows(17, 18),
+                  {
+                      "                 2  NMAT or ARL texts successfully replaced",
+                      "          1  places in the text are known to need additional editing",
+                  }));
     EXPECT_EQ(textRow(*summary, 2).substr(0, 35), " 1>  HELLO ARRIVED SAFELY AT ?????.");
 
     EXPECT_EQ(linesOf(run.marsgram()),

@@ -4,6 +4,7 @@
 
 #include "editor/editor_fixture.h"
 #include "support/program_run.h"
+#include "support/screen_picture.h"
 
 namespace brevane::testing {
 namespace {
@@ -39,10 +40,14 @@ TEST(NumberedTexts, AlternatesWithEditor) {
     EXPECT_EQ(linesOf(f.marsgram), tenLines({"HELLO ARRIVED SAFELY AT ?????.", "MORE"}));
     EXPECT_TRUE(f.expand()); // the summary waits for a key
     EXPECT_EQ(editorMode(f.state), EditorMode::None);
-    EXPECT_EQ(f.row(17), rowWith({{17, " 1  NMAT or ARL texts successfully replaced"}}));
-    EXPECT_EQ(f.row(18),
-              rowWith({{10, " 1  places in the text are known to need additional editing"}}));
-    EXPECT_EQ(f.row(20), rowWith({{15, "Type 'E'<CR> for additional edit, <CR> to continue "}}));
+    EXPECT_TRUE(
+        looksLike(f.image(), screenRows(17, 20),
+                  {
+                      "                 1  NMAT or ARL texts successfully replaced",
+                      "          1  places in the text are known to need additional editing",
+                      "",
+                      "              Type 'E'<CR> for additional edit, <CR> to continue",
+                  }));
 }
 
 // Runs the finishing loop's half that needs no keys: every prepared
@@ -108,11 +113,14 @@ TEST(NumberedTexts, ErrorDisplays) {
         EXPECT_FALSE(f.expand("<Enter>"));
         const ScreenImage* shown = f.screenWith("You must edit this manually");
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(textRow(*shown, 17), rowWith({{10, c.firstLine}}));
-        EXPECT_EQ(
-            textRow(*shown, 18),
-            rowWith({{10, "You must edit this manually before text processing can proceed."}}));
-        EXPECT_EQ(textRow(*shown, 20), rowWith({{10, "Type <CR> to proceed"}}));
+        EXPECT_TRUE(looksLike(
+            *shown, screenRows(17, 20),
+            {
+                "         " + c.firstLine,
+                "         You must edit this manually before text processing can proceed.",
+                "",
+                "         Type <CR> to proceed",
+            }));
         EXPECT_EQ(f.state.inputValid, 0);
         EXPECT_EQ(editorMode(f.state), EditorMode::None);
         EXPECT_EQ(linesOf(f.marsgram), tenLines(c.text));
@@ -128,9 +136,12 @@ TEST(NumberedTexts, CountsSurviveErrors) {
     EXPECT_EQ(f.state.inputValid, 0);
     f.marsgram.line(2).clear();
     EXPECT_TRUE(f.expand());
-    EXPECT_EQ(f.row(17), rowWith({{17, " 1  NMAT or ARL texts successfully replaced"}}));
-    EXPECT_EQ(f.row(18),
-              rowWith({{10, " 2  places in the text are known to need additional editing"}}));
+    EXPECT_TRUE(
+        looksLike(f.image(), screenRows(17, 18),
+                  {
+                      "                 1  NMAT or ARL texts successfully replaced",
+                      "          2  places in the text are known to need additional editing",
+                  }));
 }
 
 TEST(NumberedTexts, SummaryAnswers) {
