@@ -4,6 +4,7 @@
 #include "print/text_side.h"
 #include "print_menu_fixture.h"
 #include "saved/saved_record.h"
+#include "support/screen_picture.h"
 
 namespace brevane::testing {
 namespace {
@@ -239,10 +240,28 @@ TEST(PrintMenu, ReturnToEditor) {
     EXPECT_TRUE(run.sawText("[ Brevane Editor ]"));
     EXPECT_EQ(run.state().runMode, 0);
     // The print menu is back, with the choice remembered; nothing printed.
-    EXPECT_NE(run.row(15).find("[ Print Menu ]"), std::string::npos);
-    const int editorRow = 16 + 3;
-    EXPECT_NE(run.row(editorRow).find("Return to Editor"), std::string::npos);
-    EXPECT_EQ(run.attribute(editorRow, 40), HighlightAttribute);
+    constexpr int MenuColour = 31; // of the standard configuration
+    const Region menu{.top = 15, .left = 27, .height = 7, .width = 26};
+    EXPECT_TRUE(looksLike(run.screen(), menu,
+                          {
+                              "┌────[ Print Menu ]──────┐",
+                              "│ Computer MARSgram form │",
+                              "│  Pin-feed plain paper  │",
+                              "│  Save MARSgram to file │",
+                              "│    Return to Editor    │",
+                              "│     Special Options    │",
+                              "└────────────────────────┘",
+                          },
+                          {{'m', MenuColour}, {'b', HighlightAttribute}},
+                          {
+                              "mmmmmmmmmmmmmmmmmmmmmmmmmm",
+                              "mmmmmmmmmmmmmmmmmmmmmmmmmm",
+                              "mmmmmmmmmmmmmmmmmmmmmmmmmm",
+                              "mmmmmmmmmmmmmmmmmmmmmmmmmm",
+                              "mbbbbbbbbbbbbbbbbbbbbbbbbm", // Return to Editor, remembered
+                              "mmmmmmmmmmmmmmmmmmmmmmmmmm",
+                              "mmmmmmmmmmmmmmmmmmmmmmmmmm",
+                          }));
     EXPECT_TRUE(run.platform().printed().empty());
 }
 

@@ -7,6 +7,7 @@
 #include "saved/saved_names.h"
 #include "saved/saved_record.h"
 #include "saved_fixture.h"
+#include "support/screen_picture.h"
 #include "text/text_positions.h"
 
 namespace brevane::testing {
@@ -205,9 +206,12 @@ TEST(RecallDirectory, WideListOfSavedNames) {
     EXPECT_FALSE(f.recall("<Enter><Enter>7<Enter><Enter>"));
     const ScreenImage* listing = f.lastWaitWith("Saved MARSgrams in MARS/");
     ASSERT_NE(listing, nullptr);
-    EXPECT_EQ(text::trimRight(textRow(*listing, 1)),
-              "MG001.TXT       mg002.txt       MG007.TXT       MG010.TXT");
-    EXPECT_EQ(text::trimRight(textRow(*listing, 3)), "4 saved MARSgram(s)");
+    EXPECT_TRUE(looksLike(*listing, screenRows(1, 3),
+                          {
+                              "MG001.TXT       mg002.txt       MG007.TXT       MG010.TXT",
+                              "",
+                              "4 saved MARSgram(s)",
+                          }));
     EXPECT_EQ(f.marsgram.sender, "STORED SENDER");
 }
 
