@@ -19,8 +19,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
 #include "destinations/device_printer_port.h"
+#include "platform/headless/headless_platform.h"
 #include "saved/saved_record.h"
 #include "shell/program.h"
 

@@ -103,7 +103,6 @@ class PrintMenu {
     // What the printing flow now running printed whole: a single MARSgram
     // on the form or on plain paper, the print file's MARSgrams.
     std::optional<LogAction> printed_;
-
 };
 
 } // namespace brevane

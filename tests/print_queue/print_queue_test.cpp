@@ -7,10 +7,10 @@
 #include <memory>
 #include <sstream>
 
-#include "job_listener.h"
-#include "platform/headless/headless_platform.h"
 #include "destinations/device_printer_port.h"
 #include "destinations/printer_setting.h"
+#include "job_listener.h"
+#include "platform/headless/headless_platform.h"
 #include "print/printer_definition.h"
 #include "print_system.h"
 #include "shell/program.h"
