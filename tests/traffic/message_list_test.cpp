@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <regex>
 
+#include "support/traffic_bytes.h"
+
 namespace brevane {
 
 // Found by the test framework in the namespace of the row.
@@ -15,31 +17,7 @@ void PrintTo(const MessageRow& row, std::ostream* os) {
 
 namespace {
 
-// A file in memory, handed out a few bytes at a time so that lines and
-// keys straddle the reads; a read past failAfter fails.
-class FileBytes : public ByteSource {
-  public:
-    FileBytes(std::string bytes, std::size_t chunk, long failAfter = -1)
-        : bytes_(std::move(bytes)), chunk_(chunk), failAfter_(failAfter) {}
-    long read(char* buffer, std::size_t size) override {
-        if (failAfter_ >= 0 && static_cast<long>(position_) >= failAfter_) return -1;
-        const std::size_t n = std::min({size, chunk_, bytes_.size() - position_});
-        bytes_.copy(buffer, n, position_);
-        position_ += n;
-        return static_cast<long>(n);
-    }
-    bool seek(std::uint64_t offset) override {
-        if (offset > bytes_.size()) return false;
-        position_ = offset;
-        return true;
-    }
-
-  private:
-    std::string bytes_;
-    std::size_t chunk_;
-    long failAfter_;
-    std::size_t position_ = 0;
-};
+using testing::TrafficBytes;
 
 // One message of each kind the list must read, LF line ends.
 const std::string Traffic = "ZCZC AB123\n"
@@ -132,7 +110,7 @@ const std::pair<std::size_t, std::size_t> Shapes[] = {
 
 std::vector<MessageRow> rowsReadAgain(const std::string& content, std::size_t bufferSize,
                                       std::size_t chunk) {
-    FileBytes bytes(content, chunk);
+    TrafficBytes bytes(content, chunk);
     TrafficStream stream(bytes, bufferSize);
     const MessageList list(stream);
     EXPECT_FALSE(list.failed());
@@ -143,11 +121,11 @@ std::vector<MessageRow> rowsReadAgain(const std::string& content, std::size_t bu
 }
 
 std::vector<MessageRow> rowsInOnePass(const std::string& content) {
-    FileBytes bytes(content, 1 << 20);
+    TrafficBytes bytes(content, 1 << 20);
     TrafficStream stream(bytes);
     const MessageList list(stream);
     std::vector<MessageRow> rows;
-    FileBytes again(content, 13);
+    TrafficBytes again(content, 13);
     forEachRow(again, list, [&](const MessageRow& row) { rows.push_back(row); });
     return rows;
 }
@@ -188,7 +166,7 @@ TEST(MessageList, CutLineKeepsWhatIsRead) {
 }
 
 TEST(MessageList, ReadFailureKeepsFirst) {
-    FileBytes bytes(Traffic, 1, static_cast<long>(Traffic.find("DE ABCD036")) + 2);
+    TrafficBytes bytes(Traffic, 1, static_cast<long>(Traffic.find("DE ABCD036")) + 2);
     TrafficStream stream(bytes, 64);
     const MessageList list(stream);
     EXPECT_TRUE(list.failed());
@@ -197,7 +175,7 @@ TEST(MessageList, ReadFailureKeepsFirst) {
 }
 
 TEST(MessageList, TypeAheadFindsFirst) {
-    FileBytes bytes(Traffic, 1 << 20);
+    TrafficBytes bytes(Traffic, 1 << 20);
     TrafficStream stream(bytes);
     const MessageList list(stream);
     const struct {
@@ -232,7 +210,7 @@ TEST(MessageList, RepeatsAmongManyMessages) {
         for (int n = 0; n < 3000; ++n)
             content +=
                 "DE N" + std::to_string(n) + "\nR " + std::to_string(100000 + n) + "Z JAN 27\n";
-    FileBytes bytes(content, 1 << 20);
+    TrafficBytes bytes(content, 1 << 20);
     TrafficStream stream(bytes);
     const MessageList list(stream);
     ASSERT_EQ(list.size(), 6000u);

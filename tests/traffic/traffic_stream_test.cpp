@@ -5,31 +5,14 @@
 #include <algorithm>
 
 #include "files/text_file.h"
+#include "support/traffic_bytes.h"
 
 namespace brevane {
 namespace {
 
+using testing::TrafficBytes;
+
 using namespace std::string_literals;
-
-// Bytes handed out a few at a time, so lines and keys straddle the reads.
-class ChunkedBytes : public ByteSource {
-  public:
-    ChunkedBytes(std::string bytes, std::size_t chunk, long failAfter = -1)
-        : bytes_(std::move(bytes)), chunk_(chunk), failAfter_(failAfter) {}
-    long read(char* buffer, std::size_t size) override {
-        if (failAfter_ >= 0 && static_cast<long>(position_) >= failAfter_) return -1;
-        const std::size_t n = std::min({size, chunk_, bytes_.size() - position_});
-        bytes_.copy(buffer, n, position_);
-        position_ += n;
-        return static_cast<long>(n);
-    }
-
-  private:
-    std::string bytes_;
-    std::size_t chunk_;
-    long failAfter_;
-    std::size_t position_ = 0;
-};
 
 // Buffer sizes and read sizes that put every boundary somewhere else.
 const std::pair<std::size_t, std::size_t> Shapes[] = {
@@ -55,7 +38,7 @@ TEST(TrafficStream, SplitsLikeTheFileLayer) {
     };
     for (const std::string& content : contents)
         for (auto [bufferSize, chunk] : Shapes) {
-            ChunkedBytes bytes(content, chunk);
+            TrafficBytes bytes(content, chunk);
             TrafficStream stream(bytes, bufferSize);
             EXPECT_EQ(allLines(stream), files::splitLines(content))
                 << '"' << content << "\" buffer " << bufferSize << " reads " << chunk;
@@ -65,7 +48,7 @@ TEST(TrafficStream, SplitsLikeTheFileLayer) {
 
 TEST(TrafficStream, KeepsStartOfLongLine) {
     const std::string content = std::string(10000, 'A') + "\r\nNEXT\n";
-    ChunkedBytes bytes(content, 999);
+    TrafficBytes bytes(content, 999);
     TrafficStream stream(bytes, 64);
     std::vector<std::string> lines = allLines(stream);
     ASSERT_EQ(lines.size(), 2u);
@@ -86,7 +69,7 @@ TEST(TrafficStream, LongLineOnlyWhenCut) {
         {std::string(longest + 1, 'A'), true},
     };
     for (const auto& c : cases) {
-        ChunkedBytes bytes(c.content, 1000);
+        TrafficBytes bytes(c.content, 1000);
         TrafficStream stream(bytes, 64);
         allLines(stream);
         EXPECT_EQ(stream.takeLongLine(), c.cut) << c.content.size();
@@ -96,7 +79,7 @@ TEST(TrafficStream, LongLineOnlyWhenCut) {
 // A line handed back is read, or found, again before the rest.
 TEST(TrafficStream, LineHandedBack) {
     const std::string content = "DE ONE\r\nR 1\r\nDE TWO\r\nR 2\r\n";
-    ChunkedBytes bytes(content, 5);
+    TrafficBytes bytes(content, 5);
     TrafficStream stream(bytes, 64);
     std::string line;
     ASSERT_TRUE(stream.findLine("DE ONE", true, line));
@@ -131,7 +114,7 @@ class FindLine : public ::testing::TestWithParam<FindCase> {};
 TEST_P(FindLine, Finds) {
     const FindCase& c = GetParam();
     for (auto [bufferSize, chunk] : Shapes) {
-        ChunkedBytes bytes(c.content, chunk);
+        TrafficBytes bytes(c.content, chunk);
         TrafficStream stream(bytes, bufferSize);
         std::vector<std::string> found;
         std::string line;
@@ -189,7 +172,7 @@ TEST(TrafficStream, FindsMatchAtAnyOffset) {
     for (int length = 0; length <= 40; ++length)
         content += std::string(static_cast<std::size_t>(length), 'A') + "\nDE ABCD034\r\n";
     for (auto [bufferSize, chunk] : Shapes) {
-        ChunkedBytes bytes(content, chunk);
+        TrafficBytes bytes(content, chunk);
         TrafficStream stream(bytes, bufferSize);
         std::string line;
         int found = 0;
@@ -201,7 +184,7 @@ TEST(TrafficStream, FindsMatchAtAnyOffset) {
 
 TEST(TrafficStream, FailedReadIsReported) {
     std::string content = "A\n" + std::string(200, 'B') + "\nDE X\n";
-    ChunkedBytes bytes(content, 16, 100);
+    TrafficBytes bytes(content, 16, 100);
     TrafficStream stream(bytes, 64);
     std::string line;
     EXPECT_FALSE(stream.findLine("DE X", true, line));
