@@ -12,26 +12,25 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "grep_run.h"
 #include "traffic/message_list.h"
 #include "traffic/traffic_file.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using brevane::bench::secondsSince;
+using brevane::bench::warmPageCache;
 
 constexpr std::size_t ScreenRows = 20;
 constexpr std::size_t MessageBytes = 315; // 300 MB for a million
@@ -83,17 +82,6 @@ void generate(const fs::path& file, std::size_t messages) {
     out << piece;
 }
 
-void warmPageCache(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<char> buffer(1 << 20);
-    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount()) {
-    }
-}
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 std::size_t rowsRead = 0; // kept, so the rows are not optimised away
 
 void readRows(brevane::TrafficFile& traffic, const brevane::MessageList& list, std::size_t first) {
@@ -125,23 +113,9 @@ Timing timeList(const fs::path& file) {
     return t;
 }
 
-// Its count goes to a file: with /dev/null for its output, grep stops at
-// the first match.
 double timeGrep(const fs::path& file, const fs::path& count) {
-    const std::string path = file.string();
-    const char* argv[] = {"grep", "-c", "^DE ", path.c_str(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, count.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    const auto start = Clock::now();
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawnp(&pid, "grep", &actions, nullptr, const_cast<char**>(argv), environ) == 0)
-        waitpid(pid, &status, 0);
-    const double seconds = secondsSince(start);
-    posix_spawn_file_actions_destroy(&actions);
-    return seconds;
+    bool found = false;
+    return brevane::bench::timeGrep({"-c", "^DE ", file.string()}, count, found);
 }
 
 // The growth of the peak resident size while the list is read and shown,

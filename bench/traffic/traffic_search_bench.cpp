@@ -14,25 +14,23 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "grep_run.h"
 #include "traffic/traffic_file.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using brevane::bench::secondsSince;
+using brevane::bench::warmPageCache;
 
 const std::string TargetNumber = "ZZZZ777";
 const std::string TargetDtg = "311159Z DEC 99";
@@ -95,17 +93,6 @@ void generate(const fs::path& file, std::uintmax_t bytes) {
     out << piece;
 }
 
-void warmPageCache(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<char> buffer(1 << 20);
-    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount()) {
-    }
-}
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 // One search as the file run makes it: open, find the line, close.
 double timeSearch(const fs::path& file, const std::string& key, bool& found) {
     const auto start = Clock::now();
@@ -117,21 +104,8 @@ double timeSearch(const fs::path& file, const std::string& key, bool& found) {
 }
 
 double timeGrep(const fs::path& file, bool& found) {
-    const std::string pattern = "^DE " + TargetNumber;
-    const std::string path = file.string();
-    const char* argv[] = {"grep", "-m1", pattern.c_str(), path.c_str(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const auto start = Clock::now();
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawnp(&pid, "grep", &actions, nullptr, const_cast<char**>(argv), environ) == 0)
-        waitpid(pid, &status, 0);
-    const double seconds = secondsSince(start);
-    posix_spawn_file_actions_destroy(&actions);
-    found = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return seconds;
+    return brevane::bench::timeGrep({"-m1", "^DE " + TargetNumber, file.string()}, "/dev/null",
+                                    found);
 }
 
 double median(std::vector<double> values) {
