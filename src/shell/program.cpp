@@ -35,6 +35,9 @@ Program::Program(Platform platform, std::filesystem::path dataDirectory)
     StationLog& log = parts_->stationLog;
     parts_->fileRun.setHandledBefore(
         [&log](const TrafficOrigin& origin) { return handledBeforeText(log.index(), origin); });
+    parts_->fileRun.setMessageMarks([&log](const std::string& number, const std::string& dtg) {
+        return log.index().mark({number, dtg});
+    });
 }
 
 Program::~Program() = default;
