@@ -21,6 +21,10 @@ class Keyboard {
     virtual Key readKey() = 0;
     // True when a key is waiting to be read.
     virtual bool keyWaiting() = 0;
+    // Takes the next key when it is a waiting Esc, and says so; any other
+    // key stays for the next read. For a step that the operator may stop
+    // while it runs.
+    virtual bool takeWaitingEscape() = 0;
 };
 
 struct DateTime {
@@ -62,6 +66,23 @@ enum class PaperSize { Letter, A4 };
 // lines to the inch, or plain paper.
 enum class PrinterPaper { Form, Plain };
 
+// The operator's side of a print job that a destination follows until the
+// printer has it (a queue of the print system): what the job is called,
+// where it stands meanwhile, and whether the operator gave up waiting.
+class JobFollower {
+  public:
+    virtual ~JobFollower() = default;
+    // The job's name in the print system ("MARSgram to MS ANN KELLY,
+    // address side").
+    virtual std::string jobTitle() = 0;
+    // The print system's word on the job ("waiting in queue Office"),
+    // shown while the destination waits; called when it changes.
+    virtual void showJobState(const std::string& state) = 0;
+    // True when the operator asked to stop waiting (Esc): the job is then
+    // cancelled, a printer fault.
+    virtual bool stopAsked() = 0;
+};
+
 class PrinterPort {
   public:
     virtual ~PrinterPort() = default;
@@ -94,6 +115,10 @@ class PrinterPort {
     virtual PrinterInput input() const { return PrinterInput::PrinterBytes; }
     // The sheets that pages drawn as PDF are drawn on.
     virtual PaperSize paperSize() const { return PaperSize::Letter; }
+    // Who follows the jobs that the destination waits for, until another
+    // is given; null for none. A destination that hands its jobs over and
+    // waits for no printer ignores it.
+    virtual void followJobsWith(JobFollower* /*follower*/) {}
 };
 
 // The outside world as the program sees it.

@@ -32,6 +32,7 @@ class PdfPrinterPort : public PrinterPort {
     std::string faultReason() const override { return output_.faultReason(); }
     PrinterInput input() const override { return output_.input(); }
     PaperSize paperSize() const override { return output_.paperSize(); }
+    void followJobsWith(JobFollower* follower) override { output_.followJobsWith(follower); }
 
   private:
     bool drawsPages() const { return output_.input() != PrinterInput::PrinterBytes; }

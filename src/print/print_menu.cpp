@@ -27,11 +27,25 @@ constexpr const char* TextSideNext[] = {"Finished with address side of MARSgram(
                                         "Set up printer to print text side of message"};
 constexpr const char* PlainPaperReady =
     "Make sure printer is loaded with plain paper, ready, and on-line";
+constexpr const char* PrintingNotice = "Printing MARSgram ...";
+
+// The page as the operator names it, for the print system's list of jobs.
+std::string pageName(void (*page)(PrinterChannel&, const PageSources&)) {
+    if (page == printFormAddressSide) return "address side";
+    if (page == printFormTextSide) return "text side";
+    if (page == printPlainAddressPage) return "address page";
+    return "text page";
+}
 } // namespace
 
 PrintOutcome PrintMenu::printMenu(PrintMenuStart start) {
     framing_ = {};
     clearRunMode(state_);
+    struct Following {
+        PrinterChannel& channel;
+        ~Following() { channel.followJobsWith(nullptr); }
+    } following{channel_};
+    channel_.followJobsWith(this);
     for (;;) {
         ui_.messages.usePromptArea();
         if (!codes().isLoaded()) definitionFile_.loadPrinterDefinition();
@@ -165,7 +179,27 @@ void PrintMenu::logPrintFileRun() {
     }
 }
 
+std::string PrintMenu::jobTitle() {
+    if (m_.addresseeName.empty()) return "MARSgram, " + pageName_;
+    return "MARSgram to " + m_.addresseeName + ", " + pageName_;
+}
+
+void PrintMenu::showJobState(const std::string& state) {
+    if (!notice_) return;
+    notice_->close();
+    notice_.reset();
+    state_.windowLines[1] = PrintingNotice;
+    state_.windowLines[2] = state;
+    state_.windowLineCount = 2;
+    notice_.emplace(ui_.messages.showWhileBusy());
+}
+
+bool PrintMenu::stopAsked() {
+    return ui_.console.escapeTyped();
+}
+
 bool PrintMenu::printPage(Page page) {
+    pageName_ = pageName(page);
     return whilePrinting([&] {
         page(channel_, sources());
         return !channel_.faulted();
@@ -178,10 +212,11 @@ bool PrintMenu::printPage(Page page) {
 template <class Pages> bool PrintMenu::whilePrinting(Pages pages) {
     jobStarted_ = true;
     ui_.messages.clearArea();
-    setWindowLines(state_, {"Printing MARSgram ..."});
-    OpenWindow notice = ui_.messages.showWhileBusy();
+    setWindowLines(state_, {PrintingNotice});
+    notice_.emplace(ui_.messages.showWhileBusy());
     const bool printed = pages();
-    notice.close();
+    notice_->close();
+    notice_.reset();
     ui_.messages.clearArea();
     return printed;
 }
@@ -220,6 +255,7 @@ void PrintMenu::fileCopies(Paper paper) {
         if (answer == 0) return;
         lastCopyAnswer_ = answer;
         if (answer == NoItem) {
+            pageName_ = "printer reset";
             whilePrinting([&] {
                 channel_.sendFinalCode(codes().resetPrinter);
                 return true;

@@ -27,7 +27,7 @@ namespace brevane {
 // operator asked for the MARSgram. A printer that refuses the job is named
 // in a warning and the menu comes back; a job that printed goes into the
 // station log.
-class PrintMenu {
+class PrintMenu : private JobFollower {
   public:
     PrintMenu(Ui& ui, SharedState& state, const Configuration& config, Marsgram& marsgram,
               PrinterDefinitionFile& definitionFile, PrinterChannel& channel,
@@ -38,6 +38,13 @@ class PrintMenu {
     PrintOutcome printMenu(PrintMenuStart start = PrintMenuStart::Menu);
 
   private:
+    // A destination that follows its jobs to the printer names them after
+    // the MARSgram and the page, shows where they stand under the notice
+    // that the program is printing, and gives up on Esc.
+    std::string jobTitle() override;
+    void showJobState(const std::string& state) override;
+    bool stopAsked() override;
+
     enum class Paper { Form, Plain };
     // How a menu of the print menu ended.
     enum class Next { Return, Restart };
@@ -98,6 +105,10 @@ class PrintMenu {
     PrintOutcome outcome_ = PrintOutcome::Done;
     // Whether the printing flow now running has sent anything.
     bool jobStarted_ = false;
+    // What the page printing now is, for its job's name ("address side").
+    std::string pageName_;
+    // The notice shown while a printing step runs.
+    std::optional<OpenWindow> notice_;
     // Whether the print-file run now running passed over a damaged record.
     bool recordsMissed_ = false;
     // What the printing flow now running printed whole: a single MARSgram

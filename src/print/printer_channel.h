@@ -54,6 +54,8 @@ class PrinterChannel {
     int column() const { return column_; }
     // Where the bytes go, as the operator knows it.
     std::string destination() const { return port_.destination(); }
+    // Who follows the jobs the port waits for until the printer has them.
+    void followJobsWith(JobFollower* follower) { port_.followJobsWith(follower); }
     // Why the job that ended last failed, when the port knows.
     std::string faultReason() const { return port_.faultReason(); }
 

@@ -47,6 +47,8 @@ class Console {
 
     Key waitForKey();
     bool keyWaiting() { return platform_.keyboard.keyWaiting(); }
+    // Takes a waiting Esc, for a step the operator may stop while it runs.
+    bool escapeTyped() { return platform_.keyboard.takeWaitingEscape(); }
     void pause(int seconds);
     // Shows the screen as it stands, without waiting (the last screen of
     // the run).

@@ -168,7 +168,10 @@ void MessageWindows::showInformation() {
 }
 
 OpenWindow MessageWindows::showWhileBusy() {
-    OpenWindow window = openOneLineWindow();
+    state_.windowLineCount = std::clamp(state_.windowLineCount, 1, 2);
+    OpenWindow window = openInformationWindow(sizeWindowToLines(), 0);
+    for (int i = 1; i <= state_.windowLineCount; ++i)
+        windows_.printCentredInWindow(i, state_.windowLines[static_cast<std::size_t>(i)]);
     console_.hideCursor();
     console_.present();
     return window;

@@ -44,9 +44,9 @@ class MessageWindows {
     // long as the caller keeps the handle.
     [[nodiscard]] OpenWindow showAndWaitForReturn();
     void showInformation();
-    // Opens an information window with windowLines element 1 and shows the
-    // screen at once, for a step that may keep the operator waiting; the
-    // window stays open for as long as the caller keeps the handle.
+    // Opens an information window with windowLines element 1 (and 2 when
+    // windowLineCount is 2, each centred) and shows the screen at once, for a step that may keep
+    // the operator waiting; the window stays open for as long as the caller keeps the handle.
     [[nodiscard]] OpenWindow showWhileBusy();
     // Puts the text into windowLines element 0 and shows the warning.
     void warn(const std::string& message);

@@ -21,6 +21,15 @@ bool HeadlessPlatform::keyWaiting() {
     return !pending_.empty();
 }
 
+// An Esc taken here was typed at the screen as it then stood, as at a
+// wait for a key.
+bool HeadlessPlatform::takeWaitingEscape() {
+    if (!keyWaiting() || pending_.front() != keys::ascii(keys::Escape)) return false;
+    atKeyWaits_.push_back(shown_);
+    pending_.pop_front();
+    return true;
+}
+
 Key HeadlessPlatform::readKey() {
     pausesSinceKey_ = showsSinceKey_ = keyTestsSinceKey_ = 0;
     atKeyWaits_.push_back(shown_);

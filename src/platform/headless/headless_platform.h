@@ -39,6 +39,7 @@ class HeadlessPlatform : public Display,
     void type(std::string_view script);
     Key readKey() override;
     bool keyWaiting() override;
+    bool takeWaitingEscape() override;
     std::size_t keysLeft() const { return pending_.size(); }
 
     // Display

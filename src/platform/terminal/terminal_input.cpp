@@ -59,6 +59,12 @@ bool TerminalInput::keyWaiting() {
     return !pending_.empty();
 }
 
+bool TerminalInput::takeWaitingEscape() {
+    if (!keyWaiting() || pending_.front() != keys::ascii(keys::Escape)) return false;
+    pending_.pop_front();
+    return true;
+}
+
 void TerminalInput::idle(std::chrono::milliseconds span) {
     const auto end = SteadyClock::now() + span;
     for (auto now = SteadyClock::now(); now < end; now = SteadyClock::now()) {

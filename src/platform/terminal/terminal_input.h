@@ -39,6 +39,7 @@ class TerminalInput : public Keyboard {
 
     Key readKey() override;
     bool keyWaiting() override;
+    bool takeWaitingEscape() override;
     // Lets the time pass, following resizes and keeping typed keys.
     void idle(std::chrono::milliseconds span);
 
