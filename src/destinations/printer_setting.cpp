@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include "cups_printer_port.h"
 #include "device_printer_port.h"
 #include "pdf_file_port.h"
 
@@ -11,6 +12,12 @@ namespace brevane {
 namespace {
 
 constexpr std::string_view PdfPrefix = "pdf:";
+constexpr std::string_view CupsPrefix = "cups:";
+
+bool startsWith(const std::string& setting, std::string_view prefix) {
+    return setting.size() >= prefix.size() &&
+           ::strncasecmp(setting.c_str(), prefix.data(), prefix.size()) == 0;
+}
 
 // A printer command that is handed every page as a PDF document of its
 // own, under the rules of any printer command.
@@ -39,10 +46,12 @@ class PdfCommandPort final : public PrinterPort {
 
 } // namespace
 
-std::unique_ptr<PrinterPort> openPrinterPort(const std::string& setting, PaperSize paper) {
-    if (setting.size() < PdfPrefix.size() ||
-        ::strncasecmp(setting.c_str(), PdfPrefix.data(), PdfPrefix.size()) != 0)
-        return std::make_unique<DevicePrinterPort>(setting);
+std::unique_ptr<PrinterPort> openPrinterPort(const std::string& setting, PaperSize paper,
+                                             const std::string& cupsModule) {
+    if (startsWith(setting, CupsPrefix))
+        return std::make_unique<CupsPrinterPort>(setting.substr(CupsPrefix.size()), paper,
+                                                 cupsModule);
+    if (!startsWith(setting, PdfPrefix)) return std::make_unique<DevicePrinterPort>(setting);
     const std::string rest = setting.substr(PdfPrefix.size());
     if (!rest.empty() && rest.front() == '|')
         return std::make_unique<PdfCommandPort>(rest.substr(1), paper);

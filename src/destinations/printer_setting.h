@@ -2,17 +2,21 @@
 #include <memory>
 #include <string>
 
+#include "cups_module.h"
 #include "platform/interfaces.h"
 
 namespace brevane {
 
 // The printer port that the setting (BREVANE_PRINTER) names:
+//   "cups:QUEUE"    a queue of the print system, each page a job followed
+//                   until it has printed ("cups:" alone: the default queue)
 //   "pdf:FILE"      each print job written whole as one PDF document
 //   "pdf:|COMMAND"  each page handed to one run of the command as a PDF
 //   anything else   the code printer's bytes, as DevicePrinterPort takes them
-// The prefix "pdf:" is taken in any letter case. Pages are drawn on the
-// paper given.
-std::unique_ptr<PrinterPort> openPrinterPort(const std::string& setting, PaperSize paper);
+// The prefixes are taken in any letter case. Pages are drawn on the paper
+// given. The print system's client is loaded from the module file.
+std::unique_ptr<PrinterPort> openPrinterPort(const std::string& setting, PaperSize paper,
+                                             const std::string& cupsModule = cupsModuleFile());
 
 // The paper that the setting (BREVANE_PAPER) names: A4 for "a4" in any
 // letter case, Letter for anything else, unset included.

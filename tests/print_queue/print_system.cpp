@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <grp.h>
+#include <iterator>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <spawn.h>
@@ -225,6 +226,30 @@ std::string PrintSystem::addQueue(const std::string& name, const std::string& de
     if (runProgram({Admin, "-p", name, "-E", "-v", device}, output) != 0)
         return "lpadmin failed:" + lastLines(output, 5) + logTail();
     return "";
+}
+
+std::string PrintSystem::run(const std::vector<std::string>& arguments, int& status) const {
+    const fs::path output = directory_ / "run.out";
+    fs::remove(output);
+    status = runProgram(arguments, output);
+    std::ifstream in(output);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The print system makes the queue's driver from the printer's answers in
+// the background; until then the queue is a raw one.
+std::string PrintSystem::addDriverlessQueue(const std::string& name, const std::string& uri) {
+    int status = 0;
+    const std::string said =
+        run({"/usr/sbin/lpadmin", "-p", name, "-E", "-v", uri, "-m", "everywhere"}, status);
+    if (status != 0) return "lpadmin failed: " + said + logTail();
+    const auto deadline = std::chrono::steady_clock::now() + StartLimit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const std::string options = run({"/usr/bin/lpoptions", "-p", name}, status);
+        if (status == 0 && options.find("IPP Everywhere") != std::string::npos) return "";
+        std::this_thread::sleep_for(50ms);
+    }
+    return "the print system made no driver for " + uri + logTail();
 }
 
 std::string PrintSystem::logTail() const {

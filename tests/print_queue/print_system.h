@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 #include "support/temp_directory.h"
 
@@ -26,6 +27,14 @@ class PrintSystem {
     // Adds an enabled queue that sends its jobs unchanged to the device
     // (socket://host:port). Returns why that failed, or nothing.
     std::string addQueue(const std::string& name, const std::string& device);
+    // Adds an enabled driverless queue for the IPP printer at the address,
+    // set up from what the printer says it takes, as a station's office
+    // printer is; waits until the print system has done so.
+    std::string addDriverlessQueue(const std::string& name, const std::string& uri);
+    // Runs one of the print system's programs (by its full path, as
+    // /usr/sbin is not on every user's PATH) against this print system;
+    // what it printed, and its exit status in status.
+    std::string run(const std::vector<std::string>& arguments, int& status) const;
     // "127.0.0.1:port"
     const std::string& server() const { return server_; }
 
