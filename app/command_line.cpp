@@ -37,7 +37,8 @@ std::optional<std::string_view> attachedListFile(std::string_view argument) {
 }
 
 bool isAction(std::string_view argument) {
-    return isQuestion(argument) || argument == "--list" || argument.starts_with("--list=");
+    return isQuestion(argument) || argument == "--list" || argument.starts_with("--list=") ||
+           argument == "--printers";
 }
 
 std::string wrongArgument(std::string_view argument) {
@@ -66,6 +67,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
                    file && line.action == CommandLine::Action::Run) {
             line.action = CommandLine::Action::List;
             line.listFile = *file;
+        } else if (argument == "--printers" && line.action == CommandLine::Action::Run) {
+            line.action = CommandLine::Action::ListPrinters;
         } else if (isQuestion(argument) && line.action == CommandLine::Action::Run) {
             line.action = argument == "--version" ? CommandLine::Action::ShowVersion
                                                   : CommandLine::Action::ShowHelp;
@@ -113,7 +116,7 @@ std::string versionText() {
 }
 
 std::string usageText() {
-    return R"(Usage: brevane [-C DIR] [--list FILE | --help | --version]
+    return R"(Usage: brevane [-C DIR] [--list FILE | --printers | --help | --version]
 
 Brevane prepares, checks, edits, stores and prints MARSgrams for the
 operator of a military affiliate radio (MARS) station. It runs in a
@@ -124,13 +127,15 @@ it is missing), *.PTR the printer definitions (samples to copy are in
 MARSGRAM.LIS go to the directory the setup names.
 
 Environment:
-  BREVANE_PRINTER  where printing goes: a code printer's bytes to a file or
-                   device to append to, or to "|command" run once for each
-                   printed page (for example "|lp -o raw"); unset, LPT1.PRN
-                   in the current directory. PDF pages for any other
-                   printer: "pdf:FILE" one document for each print job,
-                   "pdf:|command" one for each page (for example "pdf:|lp")
-  BREVANE_PAPER    "a4" for PDF pages on A4; Letter otherwise
+  BREVANE_PRINTER  where printing goes: "cups:QUEUE" a queue of the print
+                   system ("cups:" its default), each page followed until
+                   it has printed; PDF pages for a queue that takes PDF, the
+                   code printer's bytes for a raw one. "pdf:FILE" one PDF
+                   document for each print job, "pdf:|command" one for each
+                   page. A code printer's bytes to a file or device to
+                   append to, or to "|command" run once for each printed
+                   page; unset, LPT1.PRN in the current directory
+  BREVANE_PAPER    "a4" for pages on A4; Letter otherwise
   ESCDELAY         milliseconds to wait after Esc for the rest of a key's
                    sequence (100 unless set)
   NO_COLOR         set and not empty: no colours on the screen
@@ -150,6 +155,8 @@ Options:
                            line: number, date-time group, addressee, city
                            and mark, apart by tabs (control characters and
                            backslashes written as \t, \x1b, \\)
+  --printers               list the print system's printers and the
+                           BREVANE_PRINTER value that prints to each
   --help                   show this text
   --version                show the name and version
 )";

@@ -7,10 +7,10 @@ namespace brevane {
 
 // What the command line asks for. The program takes no settings there
 // (they live in MARSGRAM.DAT): only the directory of the station's files,
-// the list of a traffic file's messages and the two usual questions about
-// itself.
+// the list of a traffic file's messages, the list of the station's
+// printers and the two usual questions about itself.
 struct CommandLine {
-    enum class Action { Run, ShowVersion, ShowHelp, List, Misuse };
+    enum class Action { Run, ShowVersion, ShowHelp, List, ListPrinters, Misuse };
     Action action = Action::Run;
     std::string problem;  // for Misuse: what was wrong, for the error output
     std::string listFile; // for List: the traffic file

@@ -10,6 +10,7 @@
 
 #include "command_line.h"
 #include "destinations/device_printer_port.h"
+#include "destinations/printer_list.h"
 #include "destinations/printer_setting.h"
 #include "message_listing.h"
 #include "platform/terminal/terminal_platform.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     }
     if (line.action == brevane::CommandLine::Action::List)
         return brevane::printMessageList(line.listFile, stationLogMarks(), std::cout, std::cerr);
+    if (line.action == brevane::CommandLine::Action::ListPrinters)
+        return brevane::printPrinterList(std::cout, std::cerr);
     if (line.action != brevane::CommandLine::Action::Run) return answerCommandLine(line);
     // Past a file-size limit (ulimit -f) a write then fails and is reported
     // like a full disk, instead of ending the program with the MARSgram

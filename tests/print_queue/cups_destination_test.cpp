@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <sys/wait.h>
 
 #include "destinations/cups_printer_port.h"
 #include "destinations/device_printer_port.h"
@@ -89,6 +91,38 @@ std::string attribute(const EmulatedPrinter::Printed& job, const std::string& na
 
 CupsPrinterPort cupsPort(const std::string& queue, PaperSize paper = PaperSize::Letter) {
     return {queue, paper, BREVANE_CUPS_MODULE_BUILT};
+}
+
+// The program's answer to the command line: its status, and what it wrote
+// to its output and its error output.
+struct Answer {
+    int status = -1;
+    std::string out;
+    std::string errors;
+};
+
+Answer runBrevane(const std::string& arguments) {
+    TempDirectory directory;
+    const std::string command = std::string(BREVANE_PROGRAM) + " " + arguments + " >" +
+                                (directory / "out").string() + " 2>" +
+                                (directory / "errors").string();
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, directory.read("out"),
+            directory.read("errors")};
+}
+
+// The words of each line, blanks between them taken as one.
+std::vector<std::string> wordsOfLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string joined;
+        for (std::string word; words >> word;)
+            joined += (joined.empty() ? "" : " ") + word;
+        lines.push_back(joined);
+    }
+    return lines;
 }
 
 class CupsQueue : public ::testing::Test {
@@ -204,21 +238,62 @@ TEST_F(CupsQueue, MissingQueueIsAFaultAtOnce) {
     EXPECT_TRUE(shownAtPause(headless, "The print system has no printer Nowhere"));
 }
 
+TEST_F(CupsQueue, PrintersListsEachQueue) {
+    JobListener listener;
+    ASSERT_EQ(system_.addQueue("Codes", "socket://127.0.0.1:" + std::to_string(listener.port())),
+              "");
+    admin({"/usr/sbin/cupsdisable", "Codes"});
+    admin({"/usr/sbin/lpadmin", "-d", Office});
+    const Answer answer = runBrevane("--printers");
+    EXPECT_EQ(answer.status, 0) << answer.errors;
+    EXPECT_EQ(answer.errors, "");
+    const std::vector<std::string> expected = {
+        "Printer Default State Takes Paper BREVANE_PRINTER",
+        "Codes stopped printer codes - cups:Codes",
+        "Office yes idle PDF Letter cups:Office",
+    };
+    EXPECT_EQ(wordsOfLines(answer.out), expected) << answer.out;
+}
+
+// The print system's clients pointed at an address for as long as the
+// object lives.
+class ServerSetting {
+  public:
+    explicit ServerSetting(const char* server) {
+        if (const char* before = std::getenv("CUPS_SERVER")) before_ = before;
+        ::setenv("CUPS_SERVER", server, 1);
+    }
+    ~ServerSetting() {
+        if (before_)
+            ::setenv("CUPS_SERVER", before_->c_str(), 1);
+        else
+            ::unsetenv("CUPS_SERVER");
+    }
+    ServerSetting(const ServerSetting&) = delete;
+    ServerSetting& operator=(const ServerSetting&) = delete;
+
+  private:
+    std::optional<std::string> before_;
+};
+
 // No print system answers where the client is pointed.
 TEST(CupsDown, PrintSystemDownIsAFault) {
-    const char* before = std::getenv("CUPS_SERVER");
-    const std::string kept = before != nullptr ? before : "";
-    ::setenv("CUPS_SERVER", "127.0.0.1:1", 1);
+    const ServerSetting down("127.0.0.1:1");
     CupsPrinterPort port = cupsPort("Office");
     HeadlessPlatform headless;
     runProgram(headless, port, FormPrint);
-    if (before != nullptr)
-        ::setenv("CUPS_SERVER", kept.c_str(), 1);
-    else
-        ::unsetenv("CUPS_SERVER");
     EXPECT_TRUE(shownAtPause(headless, "Printer cups:Office not ready!"));
     EXPECT_NE(port.faultReason().find("The print system does not answer"), std::string::npos)
         << port.faultReason();
+}
+
+TEST(CupsDown, PrintersNeedAPrintSystem) {
+    const ServerSetting down("127.0.0.1:1");
+    const Answer answer = runBrevane("--printers");
+    EXPECT_EQ(answer.status, 1);
+    EXPECT_EQ(answer.out, "");
+    EXPECT_NE(answer.errors.find("brevane: no print system to ask: "), std::string::npos)
+        << answer.errors;
 }
 
 } // namespace

@@ -32,6 +32,8 @@ TEST(CommandLine, DirectoryOptions) {
         {{"--list"}, Action::Misuse, {}, "option \"--list\" needs a traffic file"},
         {{"--list", "T.TXT", "--help"}, Action::Misuse, {}, "unexpected argument \"--help\""},
         {{"--help", "--list=T.TXT"}, Action::Misuse, {}, "unexpected argument \"--list=T.TXT\""},
+        {{"-C", "station", "--printers"}, Action::ListPrinters, {"station"}, ""},
+        {{"--printers", "--help"}, Action::Misuse, {}, "unexpected argument \"--help\""},
     };
     for (const auto& c : cases) {
         const CommandLine line = parseCommandLine(c.arguments);
