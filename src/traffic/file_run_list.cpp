@@ -41,7 +41,12 @@ FileRun::Search FileRun::listMessages() {
         reportFileError(files::DeviceError, state_, ui_.messages);
         return Search::NotFound;
     }
+    // A file of a whole season's traffic takes a moment.
+    state_.windowLines[1] = "Reading the messages of " + trafficFileName_ + " ...";
+    state_.windowLineCount = 1;
+    OpenWindow notice = ui_.messages.showWhileBusy();
     const MessageList list(file_.stream());
+    notice.close();
     if (list.failed()) {
         // The file could be opened but not read to its end.
         reportFileError(files::DeviceError, state_, ui_.messages);
