@@ -1,6 +1,6 @@
 #include "numbered_texts.h"
 
-#include "numbered_mode.h"
+#include "editor/editor_mode.h"
 #include "numbered_text_table.h"
 #include "reference_scan.h"
 
@@ -64,7 +64,6 @@ void NumberedTexts::scan() {
         return;
     case ScanOutcome::Senseless:
         r.editFromLine = found.fromLine;
-        setNumberedTextsMode(state_, NumberedTextsMode::SenselessReference);
         m_.loadWorkLine(found.fromLine);
         showErrorDisplay("ARL or NMAT text that makes no sense beginning at line " +
                          asNumber(found.fromLine) + ".");
@@ -88,7 +87,6 @@ void NumberedTexts::prepareDeletion(const ScannedReference& found) {
     m_.workLine().clear();
     auto entry = lookUpNumberedText(referenceText_);
     if (!entry) {
-        setNumberedTextsMode(state_, NumberedTextsMode::UnknownReference);
         m_.workLine() = referenceText_;
         showErrorDisplay("Unknown text " + referenceText_ + " beginning at line " +
                          asNumber(found.fromLine) + ".");

@@ -22,7 +22,6 @@ constexpr int NoItem = 2;
 } // namespace
 
 void SavedMarsgrams::run(SavedRequest request) {
-    setRunMode(state_, request);
     switch (request) {
     case SavedRequest::Save:
         saveMarsgram();
@@ -32,8 +31,6 @@ void SavedMarsgrams::run(SavedRequest request) {
         break;
     case SavedRequest::Recall:
         recallMarsgram();
-        break;
-    default:
         break;
     }
 }
@@ -106,7 +103,6 @@ void SavedMarsgrams::tellHowItWent(int result, const std::string& done) {
     }
     state_.windowLines[1] = done;
     ui_.messages.showInformation();
-    setRunMode(state_, SavedRequest::None);
 }
 
 int SavedMarsgrams::readSavedFile(const std::string& name) {
@@ -151,7 +147,6 @@ void SavedMarsgrams::recallMarsgram() {
     showMessageInfo(m_, state_, ui_);
     ui_.messages.clearArea();
     offerDeletion(name);
-    setRunMode(state_, SavedRequest::Recall);
 }
 
 void SavedMarsgrams::offerDeletion(const std::string& name) {

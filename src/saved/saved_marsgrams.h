@@ -24,18 +24,15 @@ class SavedMarsgrams {
         : ui_(ui), state_(state), config_(config), m_(marsgram), dataDirectory_(dataDirectory),
           log_(log) {}
 
-    // The operation asked for, which runMode holds from here on.
+    // The operation asked for.
     void run(SavedRequest request);
 
-    // runMode SavedRequest::None when saved; on a refusal or failure
-    // runMode stays and inputValid is 0.
+    // inputValid 1 when saved, 0 on a refusal or failure.
     void saveMarsgram();
-    // runMode SavedRequest::None when appended; on failure inputValid is 0.
+    // inputValid 1 when appended, 0 on failure.
     void appendToPrintFile();
-    // The record holds the recalled MARSgram, runMode is
-    // SavedRequest::Recall and inputValid
-    // 1; inputValid 0 or escapePressed 1 when the operator is to go back
-    // to the main menu.
+    // The record holds the recalled MARSgram; inputValid 0 or
+    // escapePressed 1 when the operator is to go back to the main menu.
     void recallMarsgram();
 
     // The number the last save of this run tried.
@@ -47,7 +44,7 @@ class SavedMarsgrams {
     // that is not there yet.
     void makeMissingDirectory() const;
     // After a write: the file error report, or the message of what was
-    // done (runMode SavedRequest::None then).
+    // done.
     void tellHowItWent(int result, const std::string& done);
     // The leaf of a name under savedPath, as the log names it.
     std::string leafName(const std::string& name) const;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cassert>
 #include <initializer_list>
 #include <string>
 
@@ -25,6 +26,29 @@ struct SharedState {
     // A request or outcome one flow leaves for the next. Its values belong
     // to the flow that reads them, which names them in an enum class of its
     // own and gives the pair one function each to set and to read them.
+    // The values overlap (1 is AfterFailedLoad, Reviewing and
+    // Resequencing), so only the enum live at a step may be read there:
+    //
+    //   enum        live                       written by            read by
+    //   SetupEntry  from a start-up that could start-up              the setup, which
+    //               not load MARSGRAM.DAT to   (AfterFailedLoad)     puts back Menu
+    //               the setup it goes to
+    //   ReviewMode  through each item of the   review loop, and the  field steps
+    //               review, and the finishing  main menu before a
+    //               sequence after it          traffic message's
+    //                                          review (Reviewing)
+    //   EditorMode  from the numbered-text     numbered texts        editor, numbered
+    //               expansion's prepared       (Prepared...), the    texts, finishing
+    //               deletion through its       editor (Resequencing  sequence
+    //               insertion; in the editor   while it re-flows,
+    //               while it re-flows          then None)
+    //
+    // 0 (Menu, FirstPass, None) wherever a flow starts afresh: cleared by
+    // the main menu at each pass and after the file submenu, by a keyboard
+    // run before its text, by the print menu at its start, and by the
+    // finishing sequence after the print menu. The editor entered from the
+    // review finds Reviewing and takes it as Resequencing, which it ends as
+    // it ends its own.
     int runMode = 0;
     // 1 TEXT, 2 NMAT ONE, 3 from a file, 4 while the setup runs.
     int marsgramKind = 0;
@@ -63,8 +87,12 @@ inline bool succeeded(const SharedState& state) {
     return state.inputValid == 1;
 }
 
-// runMode through the enum class of the flow that reads it.
+// runMode through the enum class of the flow that reads it. Such an enum
+// numbers its values from 0 and names the last through runModeLast beside
+// it, so a debug build stops at a read of another flow's value.
 template <class Mode> Mode runModeAs(const SharedState& state) {
+    assert(state.runMode >= 0 && state.runMode <= static_cast<int>(runModeLast(Mode{})) &&
+           "runMode holds a value of another flow's enum");
     return static_cast<Mode>(state.runMode);
 }
 template <class Mode> void setRunMode(SharedState& state, Mode mode) {

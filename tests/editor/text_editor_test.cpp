@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
+#include "shell/review_mode.h"
 #include "support/screen_picture.h"
 
 namespace brevane::testing {
@@ -22,7 +23,8 @@ const std::string TooLong = "The message generated during resequencing is too lo
 TEST(Editor, MenuOverTheTextStartsAtExit) {
     EditorFixture f;
     setLines(f.marsgram, {"HELLO MOM"});
-    f.state.runMode = 7;
+    // As the review leaves it: no prepared step.
+    setReviewMode(f.state, ReviewMode::Reviewing);
     EXPECT_FALSE(f.edit(Exit));
     const ScreenImage& menu = f.headless.screensAtKeyWaits().at(0);
     EXPECT_TRUE(looksLike(

@@ -25,7 +25,6 @@ TEST(SaveMarsgram, TakesTheNextFreeNumber) {
         f.directory.write(savedFileName("", n), "old " + std::to_string(n));
     f.saved.run(SavedRequest::Save);
     EXPECT_EQ(f.directory.read("MG006.TXT"), recordOf(f.marsgram));
-    EXPECT_EQ(runModeAs<SavedRequest>(f.state), SavedRequest::None);
     EXPECT_EQ(f.state.inputValid, 1);
     EXPECT_TRUE(shownToOperator(f.headless, "MARSgram saved as MG006.TXT"));
 
@@ -62,7 +61,6 @@ TEST(SaveMarsgram, MakesMissingDirectory) {
         EXPECT_EQ(f.directory.read("NEW/MG001.TXT"), recordOf(f.marsgram));
         EXPECT_EQ(fs::status(f.directory.path() / "NEW").permissions(),
                   fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
-        EXPECT_EQ(runModeAs<SavedRequest>(f.state), SavedRequest::None);
     }
 }
 
@@ -74,7 +72,6 @@ TEST(SaveMarsgram, FailureKeepsItsNumber) {
     EXPECT_TRUE(shownToOperator(f.headless,
                                 "Path to NOWHERE/DEEPER/MG001.TXTnot found.  Check path name."));
     EXPECT_EQ(f.state.inputValid, 0);
-    EXPECT_EQ(runModeAs<SavedRequest>(f.state), SavedRequest::Save);
     EXPECT_FALSE(f.exists("NOWHERE"));
     EXPECT_EQ(f.marsgram.line(1), "HELLO MOM, ALL IS WELL");
 
@@ -110,7 +107,6 @@ TEST(AppendToPrintFile, OneLineEachInOrder) {
         f.marsgram.sender = sender;
         expected += recordOf(f.marsgram);
         f.saved.run(SavedRequest::Append);
-        EXPECT_EQ(runModeAs<SavedRequest>(f.state), SavedRequest::None);
     }
     EXPECT_EQ(f.directory.read("MARS/MARSGRAM.LIS"), expected);
     EXPECT_TRUE(shownToOperator(f.headless, "MARSgram appended to MARS/MARSGRAM.LIS"));
@@ -122,7 +118,6 @@ TEST(AppendToPrintFile, FailureIsShown) {
     f.saved.run(SavedRequest::Append);
     EXPECT_TRUE(
         shownToOperator(f.headless, "Path to PLAIN/MARSGRAM.LISnot found.  Check path name."));
-    EXPECT_EQ(runModeAs<SavedRequest>(f.state), SavedRequest::Append);
     EXPECT_EQ(f.state.inputValid, 0);
 }
 
@@ -147,7 +142,6 @@ TEST(RecallMarsgram, EveryNameFormOpensIt) {
         EXPECT_FALSE(f.recall(std::string(answer) + "<Enter><Enter>"));
         EXPECT_EQ(f.marsgram.sender, "STORED SENDER");
         EXPECT_EQ(f.marsgram.line(2), "LOVE, JOHN");
-        EXPECT_EQ(runModeAs<SavedRequest>(f.state), SavedRequest::Recall);
         EXPECT_EQ(f.state.escapePressed, 0);
         EXPECT_TRUE(f.exists("MARS/MG007.TXT")); // "No" is the default
     }
@@ -195,7 +189,6 @@ TEST(RecallMarsgram, DeleteQuestion) {
     EXPECT_NE(textRow(*question, 4).find("(3) Sender:  STORED SENDER"), std::string::npos);
     EXPECT_FALSE(f.exists("MARS/MG007.TXT"));
     EXPECT_EQ(f.marsgram.sender, "STORED SENDER");
-    EXPECT_EQ(runModeAs<SavedRequest>(f.state), SavedRequest::Recall);
 }
 
 TEST(RecallDirectory, WideListOfSavedNames) {
