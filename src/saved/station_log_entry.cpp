@@ -62,22 +62,32 @@ std::string logEntryLine(const LogEntry& entry) {
     return files::joinFields(fields);
 }
 
-// The reader of the data files forgives a lot (bare fields, text after a
-// closing quote); a log line is taken only when writing its fields again
-// gives the line back, so a cut or mended line is never half believed.
+// The reader of the data files forgives a lot (bare fields, blanks, text
+// after a closing quote); a log line is taken only when it is exactly 28
+// quoted fields joined by commas, as the log writes them, so a cut or
+// mended line is never half believed.
 std::optional<LogEntry> parseLogEntry(std::string_view line) {
-    files::FieldReader reader(line);
-    std::array<std::string, LogFieldCount> fields;
-    for (std::string& field : fields)
-        if (!reader.readText(field)) return std::nullopt;
-    std::string rest;
-    if (reader.readText(rest)) return std::nullopt;
+    std::array<std::string_view, LogFieldCount> fields;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0 && (at >= line.size() || line[at++] != ',')) return std::nullopt;
+        if (at >= line.size() || line[at] != '"') return std::nullopt;
+        const std::size_t end = line.find('"', at + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        fields[i] = line.substr(at + 1, end - at - 1);
+        at = end + 1;
+    }
+    if (at != line.size()) return std::nullopt;
     const std::optional<LogAction> action = logActionNamed(fields[1]);
     if (!action) return std::nullopt;
-    LogEntry entry{fields[0], *action, {fields[2], fields[3]}, fields[4], fields[5], {}};
+    LogEntry entry{std::string(fields[0]),
+                   *action,
+                   {std::string(fields[2]), std::string(fields[3])},
+                   std::string(fields[4]),
+                   std::string(fields[5]),
+                   {}};
     for (std::size_t i = 0; i < entry.fields.size(); ++i)
-        entry.fields[i] = std::move(fields[LogHeadFieldCount + i]);
-    if (logEntryLine(entry) != line) return std::nullopt;
+        entry.fields[i] = fields[LogHeadFieldCount + i];
     return entry;
 }
 
