@@ -35,12 +35,6 @@ int answerCommandLine(const brevane::CommandLine& line) {
     return 2;
 }
 
-// The list's marks, from the station log of the station's directory (the
-// current one by now); none while no log is read here.
-brevane::MessageMarks stationLogMarks() {
-    return {};
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -54,7 +48,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (line.action == brevane::CommandLine::Action::List)
-        return brevane::printMessageList(line.listFile, stationLogMarks(), std::cout, std::cerr);
+        return brevane::printMessageList(line.listFile, brevane::stationLogMarks("."), std::cout,
+                                         std::cerr);
     if (line.action == brevane::CommandLine::Action::ListPrinters)
         return brevane::printPrinterList(std::cout, std::cerr);
     if (line.action != brevane::CommandLine::Action::Run) return answerCommandLine(line);

@@ -1,8 +1,12 @@
 #include "message_listing.h"
 
+#include <memory>
+
 #include "command_line.h"
+#include "configuration/configuration.h"
 #include "files/file_errors.h"
 #include "files/text_file.h"
+#include "saved/station_log.h"
 #include "traffic/traffic_file.h"
 
 namespace brevane {
@@ -31,6 +35,18 @@ int refuse(const std::string& fileName, int error, std::ostream& err) {
 }
 
 } // namespace
+
+MessageMarks stationLogMarks(const std::filesystem::path& stationDirectory) {
+    // Without MARSGRAM.DAT the saved MARSgrams, and the log, are in the
+    // station's directory itself.
+    Configuration config;
+    loadConfiguration(config, stationDirectory, TimeZoneTarget::StartUp);
+    auto index =
+        std::make_shared<const StationLogIndex>(readStationLogIndex(stationDirectory, config));
+    return [index](const std::string& number, const std::string& dtg) {
+        return index->mark({number, dtg});
+    };
+}
 
 int printMessageList(const std::string& fileName, const MessageMarks& marks, std::ostream& out,
                      std::ostream& err) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -11,6 +12,11 @@ namespace brevane {
 // the number, date-time group, addressee, city and mark apart by tabs, each
 // field's control characters escaped. Returns 0; or 1, with one line on err
 // and nothing on out, when the file cannot be read.
+// The marks of the station log of the station's directory, where its
+// MARSGRAM.DAT names the saved MARSgrams' directory; none when there is no
+// log.
+MessageMarks stationLogMarks(const std::filesystem::path& stationDirectory);
+
 int printMessageList(const std::string& fileName, const MessageMarks& marks, std::ostream& out,
                      std::ostream& err);
 

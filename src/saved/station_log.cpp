@@ -14,6 +14,43 @@ constexpr std::size_t ReadPiece = 1024 * 1024;
 // No whole line comes near this: 28 fields of a received line each.
 constexpr std::size_t LongestLogLine = 256 * 1024;
 constexpr std::string_view Shortened = "...";
+
+// Whole lines are indexed as they come; a line longer than any entry is
+// passed over up to its end, so a damaged log cannot fill the memory.
+// Returns the offset up to which the lines were read.
+std::uint64_t indexLogFile(const std::filesystem::path& file, std::uint64_t offset,
+                           StationLogIndex& index) {
+    files::ReadStream stream;
+    if (stream.open(file, offset) != files::NoError) return offset;
+    std::string pending;
+    std::string piece(ReadPiece, '\0');
+    bool skipping = false;
+    for (;;) {
+        const long got = stream.read(piece.data(), piece.size());
+        if (got <= 0) break;
+        std::string_view bytes(piece.data(), static_cast<std::size_t>(got));
+        if (skipping) {
+            const std::size_t end = bytes.find('\n');
+            if (end == std::string_view::npos) {
+                offset += bytes.size();
+                continue;
+            }
+            offset += end + 1;
+            bytes.remove_prefix(end + 1);
+            skipping = false;
+        }
+        pending.append(bytes);
+        const std::size_t used = indexLogBytes(pending, offset, index);
+        offset += used;
+        pending.erase(0, used);
+        if (pending.size() > LongestLogLine) {
+            offset += pending.size();
+            pending.clear();
+            skipping = true;
+        }
+    }
+    return offset;
+}
 } // namespace
 
 std::string logFailureText(const std::string& fileName, int errorNumber) {
@@ -86,39 +123,17 @@ void StationLog::refresh() {
     if (stamp && stamp->size > indexedEnd_) readFrom(file, indexedEnd_);
 }
 
-// Whole lines are indexed as they come; a line longer than any entry is
-// passed over up to its end, so a damaged log cannot fill the memory.
 void StationLog::readFrom(const std::filesystem::path& file, std::uint64_t offset) {
-    files::ReadStream stream;
-    if (stream.open(file, offset) != files::NoError) return;
-    std::string pending;
-    std::string piece(ReadPiece, '\0');
-    bool skipping = false;
-    for (;;) {
-        const long got = stream.read(piece.data(), piece.size());
-        if (got <= 0) break;
-        std::string_view bytes(piece.data(), static_cast<std::size_t>(got));
-        if (skipping) {
-            const std::size_t end = bytes.find('\n');
-            if (end == std::string_view::npos) {
-                offset += bytes.size();
-                continue;
-            }
-            offset += end + 1;
-            bytes.remove_prefix(end + 1);
-            skipping = false;
-        }
-        pending.append(bytes);
-        const std::size_t used = indexLogBytes(pending, offset, index_);
-        offset += used;
-        pending.erase(0, used);
-        if (pending.size() > LongestLogLine) {
-            offset += pending.size();
-            pending.clear();
-            skipping = true;
-        }
-    }
-    indexedEnd_ = offset;
+    indexedEnd_ = indexLogFile(file, offset, index_);
+}
+
+StationLogIndex readStationLogIndex(const std::filesystem::path& dataDirectory,
+                                    const Configuration& config) {
+    StationLogIndex index;
+    indexLogFile(files::resolveName(dataDirectory,
+                                    std::string(savedPrefix(config.savedPath)) + StationLogLeaf),
+                 0, index);
+    return index;
 }
 
 std::optional<LogEntry> StationLog::entryAt(std::uint64_t offset) const {

@@ -62,6 +62,11 @@ class StationLog {
     std::uint64_t indexedEnd_ = 0;
 };
 
+// The index of the station log of the data directory, read once, for a
+// look at it apart from the program (brevane --list).
+StationLogIndex readStationLogIndex(const std::filesystem::path& dataDirectory,
+                                    const Configuration& config);
+
 // The line that the warning for a log that could not be written shows.
 std::string logFailureText(const std::string& fileName, int errorNumber);
 

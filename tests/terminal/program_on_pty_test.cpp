@@ -8,6 +8,7 @@
 
 #include "pty_session.h"
 #include "saved/saved_record.h"
+#include "saved/station_log_entry.h"
 #include "support/program_run.h"
 #include "support/temp_directory.h"
 #include "support/typed_marsgram.h"
@@ -280,22 +281,30 @@ TEST(CommandLine, StatusAndWhereTextGoes) {
 }
 
 // The list on standard output, one message a line, the file's name found
-// whatever its letter case in the station's directory of -C.
+// whatever its letter case in the station's directory of -C, the marks
+// from that station's log.
 TEST(CommandLine, ListPrintsTabSeparated) {
     testing::TempDirectory station;
     station.write("TRAFFIC.TXT", "DE ABCD034\r\nR 221430Z DEC 26\r\nTO M/M JOHN DOE\r\n"
                                  "12 ELM ST\r\nSPRINGFIELD IL 62701\r\nUNK\r\nUNCLAS\r\nNNNN\r\n"
                                  "DE ABCD035\r\nTO JO\tROE\x1b[2J\r\nUNCLAS\r\n"
                                  "DE ABCD034\r\nR 221430Z DEC 26\r\n");
+    // The log of the station: the message was saved.
+    LogEntry saved;
+    saved.date = "1530 02 JAN 27 PST";
+    saved.origin = {"ABCD034", "221430Z DEC 26"};
+    saved.destination = "MG001.TXT";
+    station.write("MARSGRAM.LOG", logEntryLine(saved) + "\r\n");
     testing::TempDirectory elsewhere;
     const std::string command = std::string(BREVANE_PROGRAM) + " -C " + station.path().string() +
                                 " --list traffic.txt >" + (elsewhere.path() / "out").string() +
                                 " 2>" + (elsewhere.path() / "error").string() + " </dev/null";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(elsewhere.read("out"), "ABCD034\t221430Z DEC 26\tMR. & MRS. JOHN DOE\tSPRINGFIELD\t\n"
-                                     "ABCD035\t\tJO\\tROE\\x1b[2J\t\t\n"
-                                     "ABCD034\t221430Z DEC 26\t\t\tREPEAT\n");
+    EXPECT_EQ(elsewhere.read("out"),
+              "ABCD034\t221430Z DEC 26\tMR. & MRS. JOHN DOE\tSPRINGFIELD\tSAVED\n"
+              "ABCD035\t\tJO\\tROE\\x1b[2J\t\t\n"
+              "ABCD034\t221430Z DEC 26\t\t\tREPEAT SAVED\n");
     EXPECT_EQ(elsewhere.read("error"), "");
 }
 
