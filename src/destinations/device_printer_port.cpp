@@ -23,10 +23,6 @@ constexpr const char* DefaultPrintFile = "LPT1.PRN";
 
 using Clock = std::chrono::steady_clock;
 
-// The group of the printer command started last, for endPrinterCommand: a
-// signal handler may read nothing but plain atomic storage.
-volatile std::sig_atomic_t lastCommandGroup = 0;
-
 int millisecondsLeft(Clock::time_point deadline) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -110,11 +106,6 @@ std::string statusText(int status) {
 
 } // namespace
 
-void endPrinterCommand() {
-    const pid_t group = lastCommandGroup;
-    if (group > 0) ::kill(-group, SIGKILL);
-}
-
 void ignoreBrokenPipes() {
     std::signal(SIGPIPE, SIG_IGN);
 }
@@ -122,11 +113,9 @@ void ignoreBrokenPipes() {
 DevicePrinterPort::DevicePrinterPort(std::string setting, std::chrono::milliseconds timeLimit)
     : setting_(std::move(setting)), timeLimit_(timeLimit) {}
 
+// What the commands left running goes with the port, as groups_ goes.
 DevicePrinterPort::~DevicePrinterPort() {
     finishJob();
-    // A command may have left something running (a job sent to the
-    // background); the program takes it along when it ends.
-    if (lastGroup_ > 0) ::kill(-lastGroup_, SIGKILL);
 }
 
 void DevicePrinterPort::fail(const std::string& reason) {
@@ -283,8 +272,7 @@ bool DevicePrinterPort::openCommand(const std::string& command) {
         return false;
     }
     command_ = child;
-    lastGroup_ = child;
-    lastCommandGroup = child;
+    groups_.note(child);
     output_ = pipeEnds[1];
     ::fcntl(output_, F_SETFL, ::fcntl(output_, F_GETFL) | O_NONBLOCK);
     return true;

@@ -3,6 +3,7 @@
 #include <string>
 #include <sys/types.h>
 
+#include "command_groups.h"
 #include "platform/interfaces.h"
 
 namespace brevane {
@@ -25,8 +26,8 @@ void ignoreBrokenPipes();
 // so for an unknown queue). Nothing waits for ever: a destination that takes no bytes for the time
 // limit, or a command still running that long after its job, fails the
 // job (the command is then stopped). A failed job keeps its reason for the
-// operator. A command still running when the program ends, or anything it
-// left running, is ended with the program.
+// operator. A command still running when the program ends, or anything
+// any command left running, is ended with the program.
 class DevicePrinterPort final : public PrinterPort {
   public:
     // How long a destination may take no bytes, and a command may run on
@@ -60,15 +61,10 @@ class DevicePrinterPort final : public PrinterPort {
     int output_ = -1;
     pid_t command_ = -1;
     int commandErrors_ = -1; // the command's error output, kept in memory
-    pid_t lastGroup_ = -1;   // the process group of the command started last
+    CommandGroups groups_;   // of every command started, while any of it runs
     bool failed_ = false;
     std::string reason_;     // why the job now running failed
     std::string lastReason_; // why the job that ended last failed
 };
-
-// Ends the printer command started last, with whatever it started, if any
-// of it still runs. Safe inside a signal handler, so that a program ended
-// by a signal leaves no printer command behind.
-void endPrinterCommand();
 
 } // namespace brevane

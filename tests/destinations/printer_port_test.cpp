@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 
@@ -211,24 +212,44 @@ bool eventually(const std::function<bool()>& condition) {
     return true;
 }
 
-TEST_F(PrinterPortTest, LeftoverEndsWithPort) {
-    // A command that leaves something running when it ends: the job has
-    // printed, and what it left is ended when the program ends.
-    const fs::path pidFile = dir_ / "leftover.pid";
-    {
-        DevicePrinterPort printer("|cat > /dev/null; sleep 77 & echo $! > '" + pidFile.string() +
-                                  "'");
-        EXPECT_TRUE(printer.send("PAGE"));
-        EXPECT_TRUE(printer.endJob());
-        const std::string pid = text::trimRight(readBytes(pidFile));
-        ASSERT_FALSE(pid.empty());
-        EXPECT_EQ(::kill(std::stoi(pid), 0), 0) << "the leftover runs while the program does";
+// Gone, or a zombie that its new parent has not yet reaped.
+bool processGone(const std::string& pid) {
+    const std::string state = readBytes("/proc/" + pid + "/stat");
+    return state.empty() || state.find(") Z ") != std::string::npos;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(PrinterPortTest, EveryLeftoverEnds) {
+    // Each page's command leaves something running when it ends: the pages
+    // have printed, and what every one of them left is ended when the
+    // program ends: by Exit (the port goes), or by a signal.
+    for (const bool bySignal : {false, true}) {
+        const fs::path pidFile = dir_ / (bySignal ? "signal.pids" : "exit.pids");
+        std::vector<std::string> pids;
+        {
+            DevicePrinterPort printer("|cat > /dev/null; sleep 77 & echo $! >> '" +
+                                      pidFile.string() + "'");
+            for (const char* page : {"PAGE 1", "PAGE 2", "PAGE 3"}) {
+                EXPECT_TRUE(printer.send(page));
+                EXPECT_TRUE(printer.endPage());
+            }
+            EXPECT_TRUE(printer.endJob());
+            pids = linesOf(readBytes(pidFile));
+            ASSERT_EQ(pids.size(), 3u);
+            for (const std::string& pid : pids)
+                EXPECT_FALSE(processGone(pid)) << "the leftovers run while the program does";
+            if (bySignal) endPrinterCommand();
+        }
+        for (const std::string& pid : pids)
+            EXPECT_TRUE(eventually([&] { return processGone(pid); })) << pid;
     }
-    std::string state;
-    EXPECT_TRUE(eventually([&] {
-        state = readBytes("/proc/" + text::trimRight(readBytes(pidFile)) + "/stat");
-        return state.empty() || state.find(") Z ") != std::string::npos;
-    })) << state;
 }
 
 TEST_F(PrinterPortTest, StuckCommandStopped) {
