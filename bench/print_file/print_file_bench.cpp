@@ -6,6 +6,10 @@
 // the first byte to the end of the job) and the peak resident size of the
 // process; no targets.
 //
+// With BREVANE_PRINTER set, the pages go where it says instead (for
+// example "pdf:|cat > /dev/null"), and for a printer command the time of
+// a page is set against the command run alone as often, on a page of PDF.
+//
 //   brevane_print_file_bench [runs] [records...]
 #include <algorithm>
 #include <chrono>
@@ -13,13 +17,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "destinations/device_printer_port.h"
+#include "destinations/printer_setting.h"
 #include "platform/headless/headless_platform.h"
 #include "saved/saved_record.h"
 #include "shell/program.h"
@@ -84,7 +91,10 @@ class TimedPort : public brevane::PrinterPort {
         started_ = true;
         return port_.send(bytes);
     }
-    bool endPage() override { return port_.endPage(); }
+    bool endPage() override {
+        ++pages_;
+        return port_.endPage();
+    }
     bool endJob() override {
         const bool done = port_.endJob();
         last_ = Clock::now();
@@ -94,8 +104,10 @@ class TimedPort : public brevane::PrinterPort {
     brevane::PrinterInput input() const override { return port_.input(); }
     brevane::PaperSize paperSize() const override { return port_.paperSize(); }
     double seconds() const { return std::chrono::duration<double>(last_ - first_).count(); }
+    int pages() const { return pages_; }
 
   private:
+    int pages_ = 0;
     brevane::PrinterPort& port_;
     bool started_ = false;
     Clock::time_point first_;
@@ -104,6 +116,7 @@ class TimedPort : public brevane::PrinterPort {
 
 struct Figures {
     double secondsPerRecord = 0;
+    double secondsPerPage = 0;
     double bytesPerRecord = 0;
     long peakKilobytes = 0;
 };
@@ -126,8 +139,11 @@ int printOnce(int records, int report) {
         brevane::HeadlessPlatform::SpinLimits limits;
         limits.shows = std::max(limits.shows, ShowsPerRecord * records);
         headless.setSpinLimits(limits);
-        brevane::DevicePrinterPort device(printed.string());
-        TimedPort port(device);
+        const char* setting = std::getenv("BREVANE_PRINTER");
+        const std::unique_ptr<brevane::PrinterPort> device =
+            setting != nullptr ? brevane::openPrinterPort(setting, brevane::PaperSize::Letter)
+                               : std::make_unique<brevane::DevicePrinterPort>(printed.string());
+        TimedPort port(*device);
         brevane::Platform platform = headless.platform();
         brevane::Platform printing{platform.display, platform.keyboard, platform.clock,
                                    platform.speaker, port};
@@ -138,7 +154,10 @@ int printOnce(int records, int report) {
         } catch (const brevane::ScriptEnded&) {
             status = headless.keysLeft() == 0 ? 0 : 1;
         }
-        const double figures[] = {port.seconds(), static_cast<double>(fs::file_size(printed))};
+        std::error_code noFile;
+        const auto bytes = fs::file_size(printed, noFile);
+        const double figures[] = {port.seconds(), noFile ? 0.0 : static_cast<double>(bytes),
+                                  static_cast<double>(port.pages())};
         if (::write(report, figures, sizeof figures) != sizeof figures) status = 1;
     }
     fs::remove_all(directory);
@@ -154,7 +173,7 @@ bool measure(int records, Figures& figures) {
         std::_Exit(printOnce(records, ends[1]));
     }
     ::close(ends[1]);
-    double got[2] = {0, 0};
+    double got[3] = {0, 0, 0};
     const bool read = ::read(ends[0], got, sizeof got) == sizeof got;
     ::close(ends[0]);
     int status = 0;
@@ -162,8 +181,44 @@ bool measure(int records, Figures& figures) {
     if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !read || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0)
         return false;
-    figures = {got[0] / records, got[1] / records, usage.ru_maxrss};
+    figures = {got[0] / records, got[0] / std::max(got[2], 1.0), got[1] / records, usage.ru_maxrss};
     return true;
+}
+
+// The printer command of the setting, or empty for a file or device.
+std::string printerCommand(const char* setting) {
+    if (setting == nullptr) return {};
+    std::string_view rest = setting;
+    if (rest.starts_with("pdf:")) rest.remove_prefix(4);
+    return rest.starts_with("|") ? std::string(rest.substr(1)) : std::string();
+}
+
+// The command run alone, once for each of that many pages, as a shell of
+// its own with the page on its input, each waited for to its end: what a
+// page cannot cost less than.
+double commandAlonePerPage(const std::string& command, int pages) {
+    const std::string page(4096, 'x');
+    const auto start = Clock::now();
+    for (int n = 0; n < pages; ++n) {
+        int ends[2];
+        if (::pipe(ends) != 0) return 0;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(ends[0], STDIN_FILENO);
+            ::close(ends[0]);
+            ::close(ends[1]);
+            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+        ::close(ends[0]);
+        const bool written =
+            ::write(ends[1], page.data(), page.size()) == static_cast<ssize_t>(page.size());
+        ::close(ends[1]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!written) return 0;
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count() / pages;
 }
 
 template <class Member> double median(std::vector<Figures> runs, Member member) {
@@ -183,9 +238,13 @@ int main(int argc, char** argv) {
 
     std::printf("print file on the form through the sheet feeder, to a file; median of %d runs\n",
                 runs);
-    std::printf("  %8s  %14s  %12s  %14s\n", "records", "time/record", "peak RSS", "bytes/record");
+    const char* setting = std::getenv("BREVANE_PRINTER");
+    if (setting != nullptr) std::printf("BREVANE_PRINTER=%s\n", setting);
+    std::printf("  %8s  %14s  %12s  %12s  %14s\n", "records", "time/record", "time/page",
+                "peak RSS", "bytes/record");
     std::vector<double> times;
     std::vector<double> peaks;
+    std::vector<double> pageTimes;
     for (int records : sizes) {
         std::vector<Figures> each;
         for (int run = 0; run < runs; ++run) {
@@ -198,10 +257,16 @@ int main(int argc, char** argv) {
         }
         times.push_back(median(each, &Figures::secondsPerRecord));
         peaks.push_back(median(each, &Figures::peakKilobytes));
-        std::printf("  %8d  %11.1f us  %9.0f kB  %14.0f\n", records, times.back() * 1e6,
-                    peaks.back(), median(each, &Figures::bytesPerRecord));
+        pageTimes.push_back(median(each, &Figures::secondsPerPage));
+        std::printf("  %8d  %11.1f us  %9.1f us  %9.0f kB  %14.0f\n", records, times.back() * 1e6,
+                    pageTimes.back() * 1e6, peaks.back(), median(each, &Figures::bytesPerRecord));
     }
     std::printf("  largest against smallest: peak RSS %.3f, time per record %.3f\n",
                 peaks.back() / peaks.front(), times.back() / times.front());
+    if (const std::string command = printerCommand(setting); !command.empty()) {
+        const double alone = commandAlonePerPage(command, 300);
+        std::printf("  the command alone: %.1f us a page; a page against it: %.3f\n", alone * 1e6,
+                    pageTimes.back() / alone);
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "device_printer_port.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -9,8 +10,10 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -60,18 +63,40 @@ int writeAll(int output, const std::string& bytes, std::chrono::milliseconds lim
     return 0;
 }
 
+// Waits until the command has ended or the deadline has passed, woken by
+// the command's end itself (a descriptor of the process that becomes
+// readable when it ends), so that a page costs no more than its command.
+// A kernel without such descriptors gets short sleeps between looks.
+void waitForEnd(pid_t command, Clock::time_point deadline) {
+    // Called by its number: the C library's header of it is not usable
+    // from C++ on every system.
+    const int ended = static_cast<int>(::syscall(SYS_pidfd_open, command, 0));
+    if (ended < 0) {
+        int status = 0;
+        for (auto nap = std::chrono::microseconds(100);
+             ::waitpid(command, &status, WNOHANG | WNOWAIT) == 0 && millisecondsLeft(deadline) > 0;
+             nap = std::min(nap * 2, std::chrono::microseconds(10000)))
+            std::this_thread::sleep_for(nap);
+        return;
+    }
+    pollfd ready{.fd = ended, .events = POLLIN, .revents = 0};
+    for (int left = millisecondsLeft(deadline); left > 0; left = millisecondsLeft(deadline)) {
+        const int n = ::poll(&ready, 1, left);
+        if (n > 0 || (n < 0 && errno != EINTR)) break;
+    }
+    ::close(ended);
+}
+
 // Waits for the command to end, at most for the time limit; a command that
 // is still running then is stopped with everything it started. 0 when it
 // ended in time, ETIMEDOUT, or the error of the wait.
 int waitForCommand(pid_t command, int& status, std::chrono::milliseconds limit) {
-    const auto deadline = Clock::now() + limit;
-    for (;;) {
-        const pid_t waited = ::waitpid(command, &status, WNOHANG);
-        if (waited == command) return 0;
-        if (waited < 0 && errno != EINTR) return errno;
-        if (millisecondsLeft(deadline) == 0) break;
-        ::usleep(10000);
+    waitForEnd(command, Clock::now() + limit);
+    pid_t waited;
+    while ((waited = ::waitpid(command, &status, WNOHANG)) < 0 && errno == EINTR) {
     }
+    if (waited == command) return 0;
+    if (waited < 0) return errno;
     ::kill(-command, SIGKILL);
     while (::waitpid(command, &status, 0) < 0 && errno == EINTR) {
     }
