@@ -9,14 +9,17 @@ source_dir=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
-# A copy the other user can read wherever the sources are.
-cp "$source_dir/scripts/install-deps" "$work/install-deps"
-chmod 755 "$work/install-deps"
+# A copy the other user can read wherever the sources are: the script and
+# the list it reads.
+mkdir -p "$work/src/scripts" "$work/src/debian"
+cp "$source_dir/scripts/install-deps" "$work/src/scripts/install-deps"
+cp "$source_dir/debian/control" "$work/src/debian/control"
+chmod -R a+rX "$work/src"
 
 # A PATH of only the tools the script needs, so there is no sudo on it;
 # dpkg-query says that nothing is installed.
 mkdir "$work/bin"
-for tool in bash env id grep; do
+for tool in bash env id grep dirname; do
   ln -s "$(command -v "$tool")" "$work/bin/$tool"
 done
 printf '#!/bin/sh\nexit 1\n' >"$work/bin/dpkg-query"
@@ -40,7 +43,7 @@ if [ "$(id -u)" -eq 0 ]; then
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 status=0
-"${as_user[@]}" env -i PATH="$work/bin" bash "$work/install-deps" \
+"${as_user[@]}" env -i PATH="$work/bin" bash "$work/src/scripts/install-deps" \
   >"$work/out" 2>"$work/error" || status=$?
 
 fail() {
@@ -51,19 +54,21 @@ fail() {
 }
 [ "$status" -eq 1 ] || fail "status $status, not 1"
 [ ! -s "$work/out" ] || fail "it wrote to the standard output"
-grep -q '^Missing packages: cmake g++ .*libncurses-dev' "$work/error" || fail "no list of packages"
+grep -q '^Missing packages: g++ make cmake .*libncurses-dev' "$work/error" || fail "no list of packages"
 grep -q 'needs root or sudo' "$work/error" || fail "no word of root or sudo"
-grep -q '^  apt-get install cmake ' "$work/error" || fail "no command to run as root"
+grep -q '^  apt-get install --no-install-recommends g++ ' "$work/error" ||
+  fail "no command to run as root"
 if grep -q -e 'apt-get was run' -e 'command not found' "$work/error"; then
   fail "it went on without root"
 fi
 
 : >"$work/apt.log"
 chmod 666 "$work/apt.log"
-"${as_user[@]}" env -i PATH="$work/sudo:$work/bin" bash "$work/install-deps" \
+"${as_user[@]}" env -i PATH="$work/sudo:$work/bin" bash "$work/src/scripts/install-deps" \
   >"$work/out" 2>"$work/error" || fail "it failed with sudo on the PATH"
 grep -q '^apt-get -qq update DEBIAN_FRONTEND=noninteractive$' "$work/apt.log" ||
   fail "apt-get update not quiet or not told it is unattended: $(cat "$work/apt.log")"
-grep -q '^apt-get -qq .*install -y cmake .* DEBIAN_FRONTEND=noninteractive$' "$work/apt.log" ||
+grep -q '^apt-get -qq .*install -y --no-install-recommends g++ .* DEBIAN_FRONTEND=noninteractive$' \
+  "$work/apt.log" ||
   fail "apt-get install not quiet or not told it is unattended: $(cat "$work/apt.log")"
 echo "install-deps: without sudo status 1 and the list; through sudo quiet and unattended"
