@@ -55,9 +55,10 @@ done
 zcat "$root/$doc/changelog.Debian.gz" | head -1 | grep -q "^brevane ($version) " ||
   fail "the change log does not start with $version"
 
-for test in "$source_dir"/debian/tests/*; do
-  name=$(basename "$test")
-  [ "$name" != control ] || continue
+# A Tests: field may name several tests, apart by blanks.
+# shellcheck disable=SC2013
+for name in $(sed -n 's/^Tests: *//p' "$source_dir/debian/tests/control"); do
+  test=$source_dir/debian/tests/$name
   mkdir "$work/$name"
   (cd "$source_dir" && PATH="$root/usr/bin:$PATH" AUTOPKGTEST_TMP="$work/$name" "$test") \
     >"$work/$name.log" 2>&1 || { cat "$work/$name.log"; fail "debian/tests/$name"; }
