@@ -10,10 +10,7 @@ namespace {
 // the frame in one attribute, the inside in another.
 ScreenImage framedWindow() {
     ScreenImage image;
-    const char* rows[] = {"\xDA\xC4\xC4\xC4\xC4\xBF",
-                          "\xB3"
-                          "AB  \xB3",
-                          "\xC0\xC4\xC4\xC4\xC4\xD9"};
+    const char* rows[] = {"\xDA\xC4\xC4\xC4\xC4\xBF", "\263AB  \263", "\xC0\xC4\xC4\xC4\xC4\xD9"};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 6; ++c) {
             const bool inside = r == 1 && c > 0 && c < 5;
