@@ -48,6 +48,7 @@ bool CupsPrinterPort::openQueue() const {
     if (queue_ != nullptr) return true;
     if (asked_ && !openFault_.empty()) return false;
     asked_ = true;
+    if (moduleFile_.empty()) moduleFile_ = cupsModuleFile();
     if (cups_ == nullptr) cups_ = loadCupsModule(moduleFile_, openFault_);
     if (cups_ == nullptr) return false;
     queue_ = cups_->openQueue(queueName_.c_str());

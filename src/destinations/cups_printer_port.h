@@ -22,7 +22,9 @@ namespace brevane {
 // be loaded fails the job with the loader's reason.
 class CupsPrinterPort final : public PrinterPort {
   public:
-    CupsPrinterPort(std::string queue, PaperSize paper, std::string moduleFile = cupsModuleFile())
+    // moduleFile names the client module to load; empty for the one
+    // installed with the program, looked for when the first job starts.
+    CupsPrinterPort(std::string queue, PaperSize paper, std::string moduleFile = {})
         : queueName_(std::move(queue)), paper_(paper), moduleFile_(std::move(moduleFile)) {}
     ~CupsPrinterPort() override;
     CupsPrinterPort(const CupsPrinterPort&) = delete;
@@ -54,7 +56,7 @@ class CupsPrinterPort final : public PrinterPort {
 
     std::string queueName_;
     PaperSize paper_;
-    std::string moduleFile_;
+    mutable std::string moduleFile_;
     JobFollower* follower_ = nullptr;
     // The queue as opened for the job now running; asked for by input(),
     // which must not change what it answers within a job.

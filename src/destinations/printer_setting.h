@@ -2,7 +2,6 @@
 #include <memory>
 #include <string>
 
-#include "cups_module.h"
 #include "platform/interfaces.h"
 
 namespace brevane {
@@ -14,9 +13,10 @@ namespace brevane {
 //   "pdf:|COMMAND"  each page handed to one run of the command as a PDF
 //   anything else   the code printer's bytes, as DevicePrinterPort takes them
 // The prefixes are taken in any letter case. Pages are drawn on the paper
-// given. The print system's client is loaded from the module file.
+// given. The print system's client is loaded from the module file (the
+// installed one when empty).
 std::unique_ptr<PrinterPort> openPrinterPort(const std::string& setting, PaperSize paper,
-                                             const std::string& cupsModule = cupsModuleFile());
+                                             const std::string& cupsModule = {});
 
 // The paper that the setting (BREVANE_PAPER) names: A4 for "a4" in any
 // letter case, Letter for anything else, unset included.
