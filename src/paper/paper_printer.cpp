@@ -1,5 +1,6 @@
 #include "paper_printer.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -13,58 +14,27 @@ constexpr unsigned char LineFeed = 10;
 constexpr unsigned char FormFeed = 12;
 } // namespace
 
-PaperPrinter::PaperPrinter(const PrinterCodes& codes) {
-    // The roles in their order, so that of two roles given the same bytes
-    // the first one counts.
-    for (std::size_t i = 0; i < codes.size(); ++i)
-        if (!codes[i].empty()) codes_.push_back({codes[i], static_cast<PrinterRole>(i)});
-}
-
-// The longest code that starts at the place. A code that the bytes so far
-// could still become is waited for, unless the job is over.
-PaperPrinter::Match PaperPrinter::matchAt(std::string_view bytes, std::size_t at,
-                                          bool final) const {
-    const std::string_view rest = bytes.substr(at);
-    Match match;
-    for (const Code& code : codes_) {
-        if (rest.starts_with(code.bytes)) {
-            if (match.code == nullptr || code.bytes.size() > match.length) {
-                match.length = code.bytes.size();
-                match.code = &code;
-            }
-        } else if (!final && std::string_view(code.bytes).starts_with(rest)) {
-            match.needsMore = true;
-        }
+void PaperPrinter::feed(std::string_view bytes, std::span<const CodePlace> codes) {
+    std::size_t at = 0;
+    // The places come in order; one that reaches back into bytes already
+    // read, or past the end, is held to what is left.
+    for (const CodePlace& code : codes) {
+        const std::size_t start = std::clamp(code.at, at, bytes.size());
+        for (; at < start; ++at)
+            byte(static_cast<unsigned char>(bytes[at]));
+        apply(code.role);
+        at = start + std::min(code.length, bytes.size() - start);
     }
-    return match;
-}
-
-void PaperPrinter::feed(std::string_view bytes) {
-    unread_ += bytes;
-    read(false);
+    for (; at < bytes.size(); ++at)
+        byte(static_cast<unsigned char>(bytes[at]));
 }
 
 void PaperPrinter::endJob() {
-    read(true);
     if (pageUsed_) endPage();
 }
 
 std::vector<PrintedPage> PaperPrinter::takePages() {
     return std::exchange(ended_, {});
-}
-
-void PaperPrinter::read(bool final) {
-    std::size_t at = 0;
-    while (at < unread_.size()) {
-        const Match match = matchAt(unread_, at, final);
-        if (match.needsMore) break;
-        if (match.code != nullptr)
-            apply(match.code->role);
-        else
-            byte(static_cast<unsigned char>(unread_[at]));
-        at += match.length;
-    }
-    unread_.erase(0, at);
 }
 
 void PaperPrinter::apply(PrinterRole role) {
@@ -79,7 +49,7 @@ void PaperPrinter::apply(PrinterRole role) {
         face_.*Modes[index / 2] = index % 2 == 0;
     else if (role == PrinterRole::Reset)
         face_ = {};
-    else
+    else if (role == PrinterRole::GetSheet || role == PrinterRole::EjectSheet)
         endSheet();
 }
 

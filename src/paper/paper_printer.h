@@ -1,20 +1,20 @@
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/printer_role.h"
 #include "printed_page.h"
-#include "printer_codes.h"
 
 namespace brevane {
 
-// The code printer of a printer definition, on paper: fed the bytes the
-// printer channel sends, it prints them on pages as that printer would,
-// whatever printer language its codes are in. A code is known by its role,
-// never by its bytes:
-//   - its bytes take no place on the page; where two codes could start at
-//     the same byte, the longer one is taken, as the printer reads a whole
-//     escape sequence;
+// A code printer, on paper: fed the bytes the printer channel sends and
+// told where its codes stand among them, it prints them on pages as the
+// printer would, whatever printer language the codes are in. A code is
+// known by its role, never by its bytes:
+//   - its bytes take no place on the page, and no byte outside a code is
+//     ever read as one;
 //   - letter quality, italics, horizontally enlarged (double-width cells),
 //     underline and vertically enlarged (double-height letters) go on and
 //     off; reset puts every print mode back to normal;
@@ -29,29 +29,15 @@ namespace brevane {
 // no place.
 class PaperPrinter {
   public:
-    explicit PaperPrinter(const PrinterCodes& codes);
-
-    void feed(std::string_view bytes);
-    // The job is over: the bytes of a code left unfinished print as
-    // bytes, and a page that anything was printed or fed on ends.
+    // The bytes of one send, with the places of the codes among them, in
+    // order (as PrinterPort::code tells them).
+    void feed(std::string_view bytes, std::span<const CodePlace> codes = {});
+    // The job is over: a page that anything was printed or fed on ends.
     void endJob();
     // The pages that have ended since the last call, in order.
     std::vector<PrintedPage> takePages();
 
   private:
-    struct Code {
-        std::string bytes;
-        PrinterRole role;
-    };
-    // What the bytes at a place of the input are.
-    struct Match {
-        std::size_t length = 1;
-        const Code* code = nullptr;
-        bool needsMore = false;
-    };
-
-    Match matchAt(std::string_view bytes, std::size_t at, bool final) const;
-    void read(bool final);
     void apply(PrinterRole role);
     void byte(unsigned char value);
     void character(char32_t value);
@@ -59,8 +45,6 @@ class PaperPrinter {
     void endPage();
     void endSheet();
 
-    std::vector<Code> codes_;
-    std::string unread_;
     std::vector<PrintedPage> ended_;
     PrintedPage page_;
     bool pageUsed_ = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "key.h"
+#include "printer_role.h"
 #include "screen_image.h"
 
 namespace brevane {
@@ -89,6 +90,20 @@ class PrinterPort {
     // Sends bytes of the printer channel; false when the printer cannot be
     // reached. Once a job has failed, the rest of it is refused too.
     virtual bool send(const std::string& bytes) = 0;
+    // Where a code of the printer definition stands: told by the channel,
+    // code by code in their order, before the send() or
+    // sendIgnoringFaults() that carries the code's bytes, counting from
+    // the start of those bytes. A code without bytes at the end of what the
+    // channel had gathered may come with no send after it; it then stands
+    // before whatever comes next. A destination that prints the bytes
+    // ignores it; one that draws the pages itself takes every code's role
+    // from here and reads all other bytes as text, so text is never taken
+    // for a code, and a role is drawn whether or not the printer has bytes
+    // for it.
+    virtual void code(const CodePlace& /*place*/) {}
+    // The pages that follow are printed on this paper (plain paper until
+    // told otherwise). A destination that prints the bytes ignores it.
+    virtual void loadPaper(PrinterPaper /*paper*/) {}
     // A printed page is complete. A destination that prints only whole jobs
     // (a command such as lp, which prints once its input ends) is handed the
     // page as a job of its own now, so that the page comes out before the

@@ -46,7 +46,7 @@ std::string stationSign(std::string_view stationCall, std::string_view operatorS
 void printFormAddressSide(PrinterChannel& channel, const PageSources& sources) {
     const PrinterDefinition& codes = sources.definition;
     beginPage(channel, sources.framing, codes);
-    channel.sendCode(codes.letterQualityOn);
+    sendCode(channel, codes, PrinterRole::LetterQualityOn);
     sendLineFeeds(channel, codes.linesFormAddress);
     channel.lineEnd();
     stationSignLine(channel, sources, 10);
@@ -60,7 +60,7 @@ void printPlainAddressPage(PrinterChannel& channel, const PageSources& sources) 
     const Configuration& config = sources.config;
     const bool secondAddressLine = !sources.marsgram.addressLine2.empty();
     beginPage(channel, sources.framing, codes);
-    channel.sendCode(codes.letterQualityOn);
+    sendCode(channel, codes, PrinterRole::LetterQualityOn);
     sendLineFeeds(channel, codes.linesPlainAddress);
     textLine(channel, Dashes);
     textLine(channel, "DEPARTMENT OF THE NAVY");
@@ -68,7 +68,9 @@ void printPlainAddressPage(PrinterChannel& channel, const PageSources& sources) 
     textLine(channel, config.returnAddress1);
     textLine(channel, config.returnAddress2);
     textLine(channel, config.returnAddress3);
-    sendLine(channel, {codes.underlineOn, config.returnAddress4, codes.underlineOff});
+    sendCode(channel, codes, PrinterRole::UnderlineOn);
+    channel.send(config.returnAddress4);
+    sendCode(channel, codes, PrinterRole::UnderlineOff);
     channel.lineEnd();
     stationSignLine(channel, sources, 5);
     channel.lineEnd();

@@ -1,11 +1,13 @@
 #include "page_framing.h"
 
+#include "page_lines.h"
+
 namespace brevane {
 
 void beginPage(PrinterChannel& channel, const PageFraming& framing,
                const PrinterDefinition& definition) {
     if (framing.sheetFeederMode && framing.recordNumber == 1)
-        channel.sendCode(definition.sheetFeedGetSheet);
+        sendCode(channel, definition, PrinterRole::GetSheet);
 }
 
 void endPage(PrinterChannel& channel, const PageFraming& framing,
@@ -13,9 +15,9 @@ void endPage(PrinterChannel& channel, const PageFraming& framing,
     if (!framing.sheetFeederMode)
         channel.formFeed();
     else if (framing.moreRecords)
-        channel.sendCode(definition.sheetFeedGetSheet);
+        sendCode(channel, definition, PrinterRole::GetSheet);
     else
-        channel.sendCode(definition.sheetFeedEjectSheet);
+        sendCode(channel, definition, PrinterRole::EjectSheet);
     channel.finishPage();
 }
 

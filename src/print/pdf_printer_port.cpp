@@ -2,18 +2,33 @@
 
 namespace brevane {
 
+void PdfPrinterPort::print(const std::string& bytes) {
+    if (!printer_) printer_.emplace();
+    printer_->feed(bytes, codes_);
+    codes_.clear();
+    drawEndedPages();
+}
+
 bool PdfPrinterPort::send(const std::string& bytes) {
     if (!drawsPages()) return output_.send(bytes);
     if (failed_) return false;
-    if (!printer_) printer_.emplace(printerCodes(definition_));
-    printer_->feed(bytes);
-    drawEndedPages();
+    print(bytes);
     return !failed_;
+}
+
+void PdfPrinterPort::code(const CodePlace& place) {
+    if (drawsPages()) codes_.push_back(place);
+}
+
+// Pages that ended before are drawn on the paper they were printed on.
+void PdfPrinterPort::loadPaper(PrinterPaper paper) {
+    if (drawsPages() && !failed_) print({});
+    paper_ = paper;
 }
 
 bool PdfPrinterPort::endPage() {
     if (!drawsPages()) return output_.endPage();
-    drawEndedPages();
+    if (!failed_) print({});
     return !failed_;
 }
 
@@ -31,13 +46,13 @@ void PdfPrinterPort::sendIgnoringFaults(const std::string& bytes) {
 
 bool PdfPrinterPort::endJob() {
     if (!drawsPages()) return output_.endJob();
-    if (printer_) {
-        printer_->endJob();
-        drawEndedPages();
-    }
+    if (!failed_) print({});
+    if (printer_) printer_->endJob();
+    drawEndedPages();
     if (jobDocument_ && !failed_ && !jobDocument_->finish()) failed_ = true;
     const bool succeeded = output_.endJob() && !failed_;
     printer_.reset();
+    codes_.clear();
     jobDocument_.reset();
     failed_ = false;
     return succeeded;
@@ -49,12 +64,11 @@ void PdfPrinterPort::drawEndedPages() {
         if (failed_) return;
         if (output_.input() == PrinterInput::PdfForEachJob) {
             if (!jobDocument_) jobDocument_ = newDocument();
-            if (!jobDocument_->add(page, PrinterPaper::Form)) failed_ = true;
+            if (!jobDocument_->add(page, paper_)) failed_ = true;
             continue;
         }
         const std::unique_ptr<PdfWriter> single = newDocument();
-        if (!single->add(page, PrinterPaper::Form) || !single->finish() || !output_.endPage())
-            failed_ = true;
+        if (!single->add(page, paper_) || !single->finish() || !output_.endPage()) failed_ = true;
     }
 }
 

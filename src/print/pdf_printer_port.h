@@ -2,18 +2,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "paper/paper_printer.h"
 #include "paper/pdf_writer.h"
 #include "platform/interfaces.h"
-#include "printer_definition.h"
 
 namespace brevane {
 
 // The port the printer channel prints to. A destination that takes the
 // code printer's bytes gets them exactly as they come. One that takes PDF
-// gets the pages those bytes print on the printer of the definition in
-// use (read when each job starts), each drawn as soon as it ends: for a
+// gets the pages those bytes print on a code printer, its codes taken by
+// the roles the channel tells (so text is never read as a code, and a role
+// the definition has no bytes for is drawn all the same), on the paper the
+// channel names, each page drawn as soon as it ends: for a
 // file, one document of the whole job, handed over page by page; for a
 // command, each page as a document of its own when the channel finishes
 // it, so it comes out before the program waits for the operator. A page
@@ -21,10 +23,11 @@ namespace brevane {
 // refused do.
 class PdfPrinterPort : public PrinterPort {
   public:
-    PdfPrinterPort(PrinterPort& output, const PrinterDefinition& definition)
-        : output_(output), definition_(definition) {}
+    explicit PdfPrinterPort(PrinterPort& output) : output_(output) {}
 
     bool send(const std::string& bytes) override;
+    void code(const CodePlace& place) override;
+    void loadPaper(PrinterPaper paper) override;
     bool endPage() override;
     bool endJob() override;
     void sendIgnoringFaults(const std::string& bytes) override;
@@ -40,11 +43,14 @@ class PdfPrinterPort : public PrinterPort {
     // document, or for a command each into one of its own, handed over at
     // once.
     void drawEndedPages();
+    // Feeds the bytes to the paper printer, with the codes told for them.
+    void print(const std::string& bytes);
     std::unique_ptr<PdfWriter> newDocument();
 
     PrinterPort& output_;
-    const PrinterDefinition& definition_;
     std::optional<PaperPrinter> printer_;
+    std::vector<CodePlace> codes_;
+    PrinterPaper paper_ = PrinterPaper::Plain;
     std::unique_ptr<PdfWriter> jobDocument_;
     bool failed_ = false;
 };

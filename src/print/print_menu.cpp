@@ -221,13 +221,14 @@ template <class Pages> bool PrintMenu::whilePrinting(Pages pages) {
     return printed;
 }
 
-void PrintMenu::sendCode(std::string_view code) {
+void PrintMenu::sendCode(PrinterRole role) {
     jobStarted_ = true;
-    channel_.sendCode(code);
+    channel_.sendCode(role, codeOf(codes(), role));
 }
 
 void PrintMenu::singleOnForm() {
     framing_.sheetFeederMode = false;
+    channel_.loadPaper(PrinterPaper::Form);
     if (!acknowledge({AddressSideFirst[0], AddressSideFirst[1]})) return;
     if (!printPage(printFormAddressSide)) return;
     ui_.messages.clearArea();
@@ -240,6 +241,7 @@ void PrintMenu::singleOnForm() {
 
 void PrintMenu::singleOnPlainPaper() {
     framing_.sheetFeederMode = false;
+    channel_.loadPaper(PrinterPaper::Plain);
     ui_.messages.clearArea();
     if (!acknowledge({PlainPaperReady})) return;
     if (!printPage(printPlainAddressPage) || !printPage(printPlainTextPage)) return;
@@ -257,12 +259,12 @@ void PrintMenu::fileCopies(Paper paper) {
         if (answer == NoItem) {
             pageName_ = "printer reset";
             whilePrinting([&] {
-                channel_.sendFinalCode(codes().resetPrinter);
+                channel_.sendFinalCode(PrinterRole::Reset, codes().resetPrinter);
                 return true;
             });
             return;
         }
-        sendCode(codes().letterQualityOff);
+        sendCode(PrinterRole::LetterQualityOff);
         ui_.messages.clearArea();
         if (paper == Paper::Plain) {
             if (!printPage(printPlainTextPage)) return;
@@ -315,6 +317,7 @@ void PrintMenu::reportMissedRecords(const PrintFileReader& file) {
 // when the run went through to its end.
 bool PrintMenu::printFileRun(Paper paper) {
     framing_.sheetFeederMode = true;
+    channel_.loadPaper(paper == Paper::Form ? PrinterPaper::Form : PrinterPaper::Plain);
     recordsMissed_ = false;
     PrintFileReader file;
     if (!openPrintFile(file)) return false;
@@ -348,7 +351,7 @@ bool PrintMenu::printFileCopies(Paper paper) {
     if (answer != YesItem) return true;
     PrintFileReader file;
     if (!openPrintFile(file)) return false;
-    sendCode(codes().letterQualityOff);
+    sendCode(PrinterRole::LetterQualityOff);
     // The file copies are form text sides on either paper.
     return printFilePass(file, printFormTextSide, false, paper);
 }

@@ -85,7 +85,7 @@ class PrintMenu : private JobFollower {
 
     // The lines, "<CR> to continue " and a key; false on Esc.
     bool acknowledge(std::initializer_list<const char*> lines);
-    void sendCode(std::string_view code);
+    void sendCode(PrinterRole role);
 
     Ui& ui_;
     SharedState& state_;

@@ -11,13 +11,6 @@ namespace brevane {
 
 static_assert(PrinterCodeFields.size() + PrinterNumberFields.size() == PrinterDefinitionFieldCount);
 
-PrinterCodes printerCodes(const PrinterDefinition& definition) {
-    PrinterCodes codes;
-    for (std::size_t i = 0; i < PrinterCodeFields.size(); ++i)
-        codes[i] = definition.*PrinterCodeFields[i];
-    return codes;
-}
-
 int parsePrinterDefinition(std::string_view content, PrinterDefinition& definition) {
     files::FieldReader reader(content);
     int read = 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "paper/printer_codes.h"
+#include "platform/printer_role.h"
 #include "screen/message_windows.h"
 #include "screen/shared_state.h"
 
@@ -71,9 +71,11 @@ inline constexpr auto PrinterNumberFields = std::to_array<PrinterNumberField>(
 // The line counts, then the loaded flag.
 static_assert(PrinterNumberFields.size() == PrinterLineCountCount + 1);
 
-// The definition's codes by their role, as the paper printer knows them.
+// The definition's code for the role: the fields are in the roles' order.
 static_assert(PrinterCodeFields.size() == PrinterRoleCount);
-PrinterCodes printerCodes(const PrinterDefinition& definition);
+inline const std::string& codeOf(const PrinterDefinition& definition, PrinterRole role) {
+    return definition.*PrinterCodeFields[static_cast<std::size_t>(role)];
+}
 
 // Reads a printer definition file's content into the definition, field by
 // field in file order (quoted codes, then whole numbers). Fields the

@@ -54,11 +54,18 @@ void shiftedLabel(PrinterChannel& channel, const PrinterDefinition& codes, std::
     channel.lineEnd();
 }
 
+void italics(PrinterChannel& channel, const PrinterDefinition& codes, std::string_view text) {
+    sendCode(channel, codes, PrinterRole::ItalicsOn);
+    channel.send(text);
+    sendCode(channel, codes, PrinterRole::ItalicsOff);
+}
+
 void italicLine(PrinterChannel& channel, const PrinterDefinition& codes,
                 std::initializer_list<std::string_view> parts) {
-    sendLine(channel, {codes.italicsOn, Indent});
+    sendCode(channel, codes, PrinterRole::ItalicsOn);
+    channel.send(Indent);
     sendLine(channel, parts);
-    channel.sendCode(codes.italicsOff);
+    sendCode(channel, codes, PrinterRole::ItalicsOff);
 }
 
 void addresseeLines(PrinterChannel& channel, const PageSources& sources) {
@@ -106,10 +113,12 @@ void stationBlock(PrinterChannel& channel, const PageSources& sources) {
     indentedLine(channel, {"THIS MESSAGE HANDLED BY"});
     sendLine(channel, {Indent, "NAVY-MARINE CORPS MARS"});
     channel.tab(LabelColumn);
-    sendLine(channel, {codes.underlineOn, "MESSAGE IDENTIFICATION:", codes.underlineOff});
+    sendCode(channel, codes, PrinterRole::UnderlineOn);
+    channel.send("MESSAGE IDENTIFICATION:");
+    sendCode(channel, codes, PrinterRole::UnderlineOff);
     channel.lineEnd();
-    sendLine(channel,
-             {Indent, "RADIO STATION:", codes.italicsOn, config.stationCall, codes.italicsOff});
+    sendLine(channel, {Indent, "RADIO STATION:"});
+    italics(channel, codes, config.stationCall);
     shiftedLabel(channel, codes, "PRECEDENCE: ROUTINE", "");
     channel.tab(LabelColumn);
     sendLine(channel, {"DATE-TIME GROUP: ", m.dateTimeGroup});
@@ -126,7 +135,8 @@ void stationBlock(PrinterChannel& channel, const PageSources& sources) {
                {config.operatorCity, " ", config.operatorState, " ", config.operatorZip});
     channel.lineEnd();
     channel.lineEnd();
-    sendLine(channel, {Indent, "PHONE: ", codes.italicsOn, config.operatorPhone, codes.italicsOff});
+    sendLine(channel, {Indent, "PHONE: "});
+    italics(channel, codes, config.operatorPhone);
     channel.lineEnd();
     channel.lineEnd();
 }
@@ -154,8 +164,10 @@ void headingLine(PrinterChannel& channel, int column,
     channel.lineEnd();
 }
 
+// Enlarged where the printer has a code for it, or where the destination
+// draws enlarged print without one.
 void heading(PrinterChannel& channel, const PrinterDefinition& codes) {
-    if (codes.horEnlargedOn.empty()) {
+    if (codes.horEnlargedOn.empty() && !channel.drawsEveryRole()) {
         headingLine(channel, 25, {"MILITARY AFFILIATE RADIO SYSTEM"});
         channel.lineEnd();
         headingLine(channel, 32, {"NAVY-MARINE CORPS"});
@@ -163,13 +175,20 @@ void heading(PrinterChannel& channel, const PrinterDefinition& codes) {
         headingLine(channel, 36, {"MARSGRAM"});
         return;
     }
-    const std::string_view on = codes.horEnlargedOn;
-    const std::string_view off = codes.horEnlargedOff;
-    headingLine(channel, 10, {on, "MILITARY AFFILIATE RADIO SYSTEM", off});
+    const auto enlarged = [&](int column, std::string_view text, bool tall) {
+        channel.tab(column);
+        sendCode(channel, codes, PrinterRole::HorEnlargedOn);
+        if (tall) sendCode(channel, codes, PrinterRole::VertEnlargedOn);
+        channel.send(text);
+        if (tall) sendCode(channel, codes, PrinterRole::VertEnlargedOff);
+        sendCode(channel, codes, PrinterRole::HorEnlargedOff);
+        channel.lineEnd();
+    };
+    enlarged(10, "MILITARY AFFILIATE RADIO SYSTEM", false);
     channel.lineEnd();
-    headingLine(channel, 23, {on, "NAVY-MARINE CORPS", off});
+    enlarged(23, "NAVY-MARINE CORPS", false);
     channel.lineEnd();
-    headingLine(channel, 32, {on, codes.vertEnlargedOn, "MARSGRAM", codes.vertEnlargedOff, off});
+    enlarged(32, "MARSGRAM", true);
 }
 
 } // namespace

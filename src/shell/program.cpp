@@ -7,7 +7,7 @@ namespace brevane {
 Program::Parts::Parts(Platform p, std::filesystem::path directory)
     : platform(p), dataDirectory(std::move(directory)), ui(platform, state, config),
       printerDefinitionFile(printerDefinition, dataDirectory, state, ui.messages),
-      printerPort(platform.printer, printerDefinition), printerChannel(printerPort),
+      printerPort(platform.printer), printerChannel(printerPort),
       stationLog(dataDirectory, config, platform.clock, ui.messages),
       saved(ui, state, config, marsgram, dataDirectory, stationLog),
       printMenu(ui, state, config, marsgram, printerDefinitionFile, printerChannel, dataDirectory,

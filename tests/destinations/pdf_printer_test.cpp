@@ -22,9 +22,8 @@ using testing::readBytes;
 // The program's printer path for a BREVANE_PRINTER value: the port it
 // names, the page drawing before it, and the channel.
 struct PdfPrinter {
-    PdfPrinter(const std::string& setting, const PrinterDefinition& definition,
-               PaperSize paper = PaperSize::Letter)
-        : port(openPrinterPort(setting, paper)), pages(*port, definition), channel(pages) {}
+    explicit PdfPrinter(const std::string& setting, PaperSize paper = PaperSize::Letter)
+        : port(openPrinterPort(setting, paper)), pages(*port), channel(pages) {}
     std::unique_ptr<PrinterPort> port;
     PdfPrinterPort pages;
     PrinterChannel channel;
@@ -53,11 +52,11 @@ class PdfPrinterTest : public ::testing::Test {
 // over, with nothing else left beside it; the next job replaces it.
 TEST_F(PdfPrinterTest, FileWholeAtJobEnd) {
     const fs::path file = directory_ / "job.pdf";
-    PdfPrinter printer("pdf:" + file.string(), page_.definition);
+    PdfPrinter printer("pdf:" + file.string());
     printPlainAddressPage(printer.channel, page_.sources());
     printPlainTextPage(printer.channel, page_.sources());
     EXPECT_FALSE(fs::exists(file));
-    printer.channel.sendCode(page_.definition.resetPrinter);
+    printer.channel.sendCode(PrinterRole::Reset, page_.definition.resetPrinter);
     ASSERT_TRUE(printer.channel.endJob());
     EXPECT_EQ(directory_.names(), std::vector<std::string>{"job.pdf"});
     EXPECT_EQ(pageCount(file), "Pages:           2");
@@ -75,7 +74,7 @@ TEST_F(PdfPrinterTest, FileLinkAndMode) {
     testing::writeBytes(target, "old");
     ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
     fs::create_symlink(target, directory_ / "link.pdf");
-    PdfPrinter printer("pdf:" + (directory_ / "link.pdf").string(), page_.definition);
+    PdfPrinter printer("pdf:" + (directory_ / "link.pdf").string());
     printFormAddressSide(printer.channel, page_.sources());
     ASSERT_TRUE(printer.channel.endJob());
     EXPECT_TRUE(fs::is_symlink(directory_ / "link.pdf"));
@@ -89,15 +88,14 @@ TEST_F(PdfPrinterTest, FileLinkAndMode) {
 TEST_F(PdfPrinterTest, CommandRunForEachPage) {
     const fs::path pages = directory_ / "pages";
     fs::create_directory(pages);
-    PdfPrinter printer("pdf:|cat > \"$(mktemp -p '" + pages.string() + "' page.XXXXXX)\"",
-                       page_.definition);
+    PdfPrinter printer("pdf:|cat > \"$(mktemp -p '" + pages.string() + "' page.XXXXXX)\"");
     printFormAddressSide(printer.channel, page_.sources());
     std::vector<fs::path> runs{fs::directory_iterator(pages), fs::directory_iterator()};
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(pageCount(runs[0]), "Pages:           1");
     EXPECT_NE(text(runs[0]).find("ALEXANDERSON"), std::string::npos);
     printFormTextSide(printer.channel, page_.sources());
-    printer.channel.sendCode(page_.definition.resetPrinter);
+    printer.channel.sendCode(PrinterRole::Reset, page_.definition.resetPrinter);
     ASSERT_TRUE(printer.channel.endJob());
     runs.assign(fs::directory_iterator(pages), fs::directory_iterator());
     ASSERT_EQ(runs.size(), 2u);
@@ -126,7 +124,7 @@ TEST_F(PdfPrinterTest, FaultsAsAnyPrinter) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.setting);
-        PdfPrinter printer(test.setting, page_.definition);
+        PdfPrinter printer(test.setting);
         printFormAddressSide(printer.channel, page_.sources());
         EXPECT_EQ(printer.channel.faulted(), test.atFirstPage);
         printFormTextSide(printer.channel, page_.sources());

@@ -129,7 +129,7 @@ TEST_F(PrinterPortTest, OneCommandRunPerPage) {
     // over: the address side must have been printed by then.
     EXPECT_EQ(std::distance(fs::directory_iterator(pages), fs::directory_iterator()), 1);
     printFormTextSide(channel, page.sources());
-    channel.sendFinalCode(page.definition.resetPrinter);
+    channel.sendFinalCode(PrinterRole::Reset, page.definition.resetPrinter);
     EXPECT_TRUE(channel.endJob());
     std::multiset<std::string> received;
     for (const auto& entry : fs::directory_iterator(pages))
@@ -152,7 +152,7 @@ TEST_F(PrinterPortTest, ResetRunMayFail) {
     channel.send("TEXT SIDE");
     channel.formFeed();
     EXPECT_TRUE(channel.finishPage());
-    channel.sendFinalCode("\x1b@");
+    channel.sendFinalCode(PrinterRole::Reset, "\x1b@");
     EXPECT_TRUE(channel.endJob());
     EXPECT_EQ(port.faultReason(), "");
     std::multiset<std::string> received;
@@ -164,7 +164,7 @@ TEST_F(PrinterPortTest, ResetRunMayFail) {
     PrinterChannel refused(refusing);
     refused.send("PAGE");
     EXPECT_FALSE(refused.finishPage());
-    refused.sendFinalCode("\x1b@");
+    refused.sendFinalCode(PrinterRole::Reset, "\x1b@");
     EXPECT_FALSE(refused.endJob());
 }
 

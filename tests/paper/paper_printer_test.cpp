@@ -6,19 +6,17 @@
 
 #include "print/epson_codes.h"
 #include "print/printer_definition.h"
+#include "support/code_printer.h"
 
 namespace brevane {
 namespace {
 
 using namespace std::string_literals;
 
-std::vector<PrintedPage> printed(const PrinterDefinition& definition,
-                                 std::initializer_list<std::string> feeds) {
-    PaperPrinter printer(printerCodes(definition));
-    for (const std::string& bytes : feeds)
-        printer.feed(bytes);
-    printer.endJob();
-    return printer.takePages();
+// The pages of a job whose codes are found as the definition's printer
+// finds them.
+std::vector<PrintedPage> printed(const PrinterDefinition& definition, const std::string& bytes) {
+    return testing::codePrinterPages(definition, bytes);
 }
 
 constexpr Face Normal{};
@@ -79,13 +77,10 @@ TEST(PaperPrinter, CodesByRole) {
          "A\x1b@B",
          {{1, U'A', {true, true, true, true, true}}, {3, U'B', Normal}},
          U"AB"},
-        {"a code split over two sends", "", {{1, U'A', Normal}, {2, U'B', Italics}}, U"AB"},
     };
     for (const FaceCase& test : cases) {
         SCOPED_TRACE(test.name);
-        const bool split = test.bytes.empty();
-        const auto pages = split ? printed(testing::epsonCodes(), {"A\x1b", "4B"})
-                                 : printed(testing::epsonCodes(), {test.bytes});
+        const auto pages = printed(testing::epsonCodes(), test.bytes);
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_EQ(pages[0].text(1), test.text);
         for (const ExpectedCell& expected : test.cells) {
@@ -143,7 +138,7 @@ TEST(PaperPrinter, LinesAndPages) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         std::vector<std::u32string> pages;
-        for (const PrintedPage& page : printed(testing::epsonCodes(), {test.bytes}))
+        for (const PrintedPage& page : printed(testing::epsonCodes(), test.bytes))
             pages.push_back(pageText(page));
         EXPECT_EQ(pages, test.pages);
     }
@@ -179,69 +174,92 @@ TEST(PaperPrinter, BytesOutsideCodes) {
          "\x1b(s1SA\x1b(s0SB\x1b&d0DC\x1b&d@\x1b"
          "ED",
          U"ABCD"},
-        {"an unfinished code at the end", pcl, "A\x1b(s1", U"A(s1"},
+        {"half a code prints as bytes", pcl, "A\x1b(s1", U"A(s1"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        const auto pages = printed(test.definition, {test.bytes});
+        const auto pages = printed(test.definition, test.bytes);
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_EQ(pages[0].text(1), test.text);
     }
 }
 
-// The channel hands bytes over in pieces; a code cut between two of them
-// is still read whole, and the longer of two codes that begin alike wins.
-TEST(PaperPrinter, CodesCutBetweenSends) {
-    PrinterDefinition prefixed;
-    prefixed.letterQualityOn = "\x1b(W"; // the longer code comes first
-    prefixed.italicsOn = "\x1b(";
-    prefixed.resetPrinter = "\x1b)s0S";
+// The codes are where the channel says they are, whatever their bytes:
+// bytes inside a code take no place even when they are letters, the same
+// letters outside one print, a code with no bytes still acts, and places
+// that overlap or pass the end are held to the bytes.
+TEST(PaperPrinter, CodesTakenByPlace) {
+    using R = PrinterRole;
     struct Case {
         const char* name;
-        std::initializer_list<std::string> feeds;
+        std::string bytes;
+        std::vector<CodePlace> codes;
+        std::u32string text;
         std::vector<Face> faces; // of the cells in columns 1, 2, ...
     };
     const Case cases[] = {
-        {"cut inside a code", {"A\x1b", "(B"}, {Normal, Italics}},
-        {"the longer code, cut after the shorter", {"A\x1b(", "WB"}, {Normal, LetterQuality}},
-        {"the shorter code when the longer breaks off",
-         {"\x1b(", "s0A"},
-         {Italics, Italics, Italics}},
-        {"three codes in three pieces", {"\x1b(W", "A\x1b)s", "0SB"}, {LetterQuality, Normal}},
+        {"a letter code and the same letter in text",
+         "NAVVYv",
+         {{R::HorEnlargedOn, 3, 1}, {R::HorEnlargedOff, 5, 1}},
+         U"NAVY",
+         {Normal, Normal, Normal, Wide, Wide}},
+        {"codes without bytes",
+         "AB",
+         {{R::ItalicsOn, 1, 0}, {R::UnderlineOn, 2, 0}},
+         U"AB",
+         {Normal, Italics}},
+        {"places out of order or past the end",
+         "ABC",
+         {{R::ItalicsOn, 2, 5}, {R::UnderlineOn, 1, 1}, {R::ItalicsOff, 9, 1}},
+         U"AB",
+         {Normal, Normal}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        const auto pages = printed(prefixed, test.feeds);
+        PaperPrinter printer;
+        printer.feed(test.bytes, test.codes);
+        printer.endJob();
+        const auto pages = printer.takePages();
         ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0].text(1), test.text);
         for (std::size_t i = 0; i < test.faces.size(); ++i)
             EXPECT_EQ(pages[0].cell(1, static_cast<int>(i) + 1).face, test.faces[i]) << i + 1;
     }
 }
 
-// A definition may give two roles the same bytes; the role that comes
-// first in the definition's order is the one those bytes mean.
-TEST(PaperPrinter, SharedBytesFirstRole) {
-    PrinterDefinition shared = testing::epsonCodes();
-    shared.underlineOn = shared.italicsOn;
-    shared.letterQualityOff = shared.resetPrinter;
+// A definition may give two roles the same bytes: each code is told by
+// its own role, so the same bytes mean italics at one place and underline
+// at the next, letter quality off here and reset there.
+TEST(PaperPrinter, SharedBytesKeepRoles) {
+    using R = PrinterRole;
     struct Case {
         const char* name;
         std::string bytes;
+        std::vector<CodePlace> codes;
         std::vector<Face> faces; // of the cells in columns 1, 2, ...
     };
     const Case cases[] = {
-        {"italics before underline",
+        {"italics, then underline",
          "A\x1b"
-         "4B",
-         {Normal, Italics}},
-        {"letter quality off before reset",
+         "4B\x1b"
+         "4C",
+         {{R::ItalicsOn, 1, 2}, {R::UnderlineOn, 4, 2}},
+         {Normal, Italics, {.italics = true, .underline = true}}},
+        {"letter quality off, then reset",
          "\x1bx1\x1b"
-         "4A\x1b@B",
-         {{.letterQuality = true, .italics = true}, Italics}},
+         "4A\x1b@B\x1b@C",
+         {{R::LetterQualityOn, 0, 3},
+          {R::ItalicsOn, 3, 2},
+          {R::LetterQualityOff, 6, 2},
+          {R::Reset, 9, 2}},
+         {{.letterQuality = true, .italics = true}, Italics, Normal}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        const auto pages = printed(shared, {test.bytes});
+        PaperPrinter printer;
+        printer.feed(test.bytes, test.codes);
+        printer.endJob();
+        const auto pages = printer.takePages();
         ASSERT_EQ(pages.size(), 1u);
         for (std::size_t i = 0; i < test.faces.size(); ++i)
             EXPECT_EQ(pages[0].cell(1, static_cast<int>(i) + 1).face, test.faces[i]) << i + 1;
@@ -250,8 +268,8 @@ TEST(PaperPrinter, SharedBytesFirstRole) {
 
 TEST(PaperPrinter, OverprintKeepsWideWhole) {
     // A letter printed over half of a double-width one leaves no half.
-    const auto pages = printed(testing::epsonCodes(), {"\x1bW1"
-                                                       "AB\x1bW0\rx"});
+    const auto pages = printed(testing::epsonCodes(), "\x1bW1"
+                                                      "AB\x1bW0\rx");
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].text(1), U"x B");
     EXPECT_EQ(pages[0].cell(1, 3), (PrintedCell{U'B', Wide}));

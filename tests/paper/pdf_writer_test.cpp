@@ -12,6 +12,7 @@
 #include "print/address_side.h"
 #include "print/printed_page_fixture.h"
 #include "print/text_side.h"
+#include "support/code_printer.h"
 #include "support/pdf_reader.h"
 #include "support/temp_directory.h"
 
@@ -88,11 +89,9 @@ std::vector<PlacedWord> wordsRead(const std::string& boxes, double width, double
 }
 
 std::vector<PrintedPage> plainPaperPages(const testing::PrintedPageCase& page) {
-    PaperPrinter printer(printerCodes(page.definition));
-    printer.feed(testing::printed(page, printPlainAddressPage));
-    printer.feed(testing::printed(page, printPlainTextPage));
-    printer.endJob();
-    return printer.takePages();
+    return testing::codePrinterPages(page.definition,
+                                     testing::printed(page, printPlainAddressPage) +
+                                         testing::printed(page, printPlainTextPage));
 }
 
 // The lines that hold text, each with its blanks run together: what a
@@ -195,7 +194,7 @@ TEST(PdfWriter, FontBytesAsCodePage1252) {
 }
 
 TEST_F(PdfWriterTest, CodePageReadBack) {
-    PaperPrinter printer(PrinterCodes{});
+    PaperPrinter printer;
     printer.feed("caf\x82 \x9f \xcd\xcd \xe1\xf8");
     printer.endJob();
     const std::filesystem::path file = written(printer.takePages(), PaperSize::Letter);

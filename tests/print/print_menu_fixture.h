@@ -66,8 +66,8 @@ class ExpectedPrint {
         }
         return *this;
     }
-    ExpectedPrint& code(const std::string& code) {
-        channel_.sendCode(code);
+    ExpectedPrint& code(PrinterRole role, const std::string& code) {
+        channel_.sendCode(role, code);
         return *this;
     }
     std::string bytes() {

@@ -42,8 +42,8 @@ TEST(PrintMenu, TwoFileCopies) {
         ExpectedPrint expected(run.parts().printerDefinition);
         expected.page(c.address, m, config).page(c.text, m, config);
         for (int copy = 0; copy < 2; ++copy)
-            expected.code("<LQ0>").page(c.text, m, config);
-        expected.code("<RESET>");
+            expected.code(PrinterRole::LetterQualityOff, "<LQ0>").page(c.text, m, config);
+        expected.code(PrinterRole::Reset, "<RESET>");
         EXPECT_EQ(run.platform().printed(), expected.bytes());
         EXPECT_EQ(occurrences(run.platform().printed(), "\f"), 4);
         EXPECT_EQ(run.platform().printJobs(), 1);
@@ -127,7 +127,7 @@ TEST(PrintMenu, SheetFeederOfThreeAppended) {
     ExpectedPrint expected(run.parts().printerDefinition);
     expected.pass(printFormAddressSide, run.marsgram(), config, senders)
         .pass(printFormTextSide, run.marsgram(), config, senders)
-        .code("<LQ0>")
+        .code(PrinterRole::LetterQualityOff, "<LQ0>")
         .pass(printFormTextSide, run.marsgram(), config, senders);
     const std::string& printed = run.platform().printed();
     EXPECT_EQ(printed, expected.bytes());

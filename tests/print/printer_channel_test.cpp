@@ -39,17 +39,24 @@ TEST(PrinterChannel, ColumnRules) {
         {"a form feed counts and does not reset", 3, [](auto& c) { c.formFeed(); }, "\x0c", 4},
         {"a two-byte code counts two columns", 10,
          [](auto& c) {
-             c.sendCode("\x1b"
-                        "E");
+             c.sendCode(PrinterRole::ItalicsOn, "\x1b"
+                                                "E");
          },
          "\x1b"
          "E",
          12},
-        {"an empty code sends nothing", 79, [](auto& c) { c.sendCode(""); }, "", 79},
+        {"an empty code sends nothing", 79, [](auto& c) { c.sendCode(PrinterRole::Reset, ""); }, "",
+         79},
         {"line feeds in a string count as columns", 0, [](auto& c) { c.send("\n\n\n"); }, "\n\n\n",
          3},
         {"a tab past the line's end goes round, not on forever", 10, [](auto& c) { c.tab(84); },
          "\r\n" + blanks(3), 3},
+        {"a tab byte in a text goes to the next tab stop", 3, [](auto& c) { c.send("A\tB\tC"); },
+         "A" + blanks(4) + "B" + blanks(7) + "C", 17},
+        {"a tab byte on a tab stop goes to the next one", 8, [](auto& c) { c.send("\t"); },
+         blanks(8), 16},
+        {"a tab byte past the last tab stop ends the line", 73, [](auto& c) { c.send("\tX"); },
+         "\r\nX", 1},
     };
     for (const ChannelCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -64,6 +71,37 @@ TEST(PrinterChannel, ColumnRules) {
     }
 }
 
+// A port that notes the codes it is told and the bytes it is sent.
+struct CodeNotingPort : HeadlessPlatform {
+    void code(const CodePlace& place) override { told.push_back({place, printed().size()}); }
+    // Each code with the number of bytes the port had before it.
+    std::vector<std::pair<CodePlace, std::size_t>> told;
+};
+
+// The port learns each code's role and where its bytes stand in the next
+// bytes it gets, a code without bytes too; the bytes are the code
+// printer's, unchanged.
+TEST(PrinterChannel, TellsCodesByRole) {
+    using R = PrinterRole;
+    CodeNotingPort port;
+    PrinterChannel channel(port);
+    channel.send("AB");
+    channel.sendCode(R::ItalicsOn, "V");
+    channel.send(std::string(76, 'x'));
+    channel.sendCode(R::UnderlineOn, "\x1b-1"); // does not fit: a new line first
+    channel.sendCode(R::LetterQualityOn, "");
+    channel.finishPage();
+    channel.sendCode(R::GetSheet, ""); // nothing sent after it
+    channel.flush();
+    channel.sendFinalCode(R::Reset, "\x1b@");
+    EXPECT_EQ(port.printed(), "ABV" + std::string(76, 'x') + "\r\n\x1b-1\x1b@");
+    const std::vector<std::pair<CodePlace, std::size_t>> expected = {
+        {{R::ItalicsOn, 2, 1}, 0}, {{R::UnderlineOn, 81, 3}, 0}, {{R::LetterQualityOn, 84, 0}, 0},
+        {{R::GetSheet, 0, 0}, 84}, {{R::Reset, 0, 2}, 84},
+    };
+    EXPECT_EQ(port.told, expected);
+}
+
 TEST(PrinterChannel, EveryByteGoesOutAsIs) {
     std::string every;
     for (int b = 0; b < 256; ++b)
@@ -71,7 +109,7 @@ TEST(PrinterChannel, EveryByteGoesOutAsIs) {
     HeadlessPlatform printer;
     PrinterChannel channel(printer);
     for (std::size_t at = 0; at < every.size(); at += 40)
-        channel.sendCode(every.substr(at, 40));
+        channel.sendCode(PrinterRole::Reset, every.substr(at, 40));
     channel.flush();
     std::string expected;
     for (std::size_t at = 0; at < every.size(); at += 80)

@@ -1,7 +1,5 @@
 #pragma once
-#include <array>
 #include <cstddef>
-#include <string>
 
 namespace brevane {
 
@@ -24,8 +22,14 @@ enum class PrinterRole {
 };
 inline constexpr std::size_t PrinterRoleCount = static_cast<std::size_t>(PrinterRole::Reset) + 1;
 
-// The bytes of the printer's code for each role, indexed by the role; an
-// empty one means the printer has no code for it.
-using PrinterCodes = std::array<std::string, PrinterRoleCount>;
+// A code among the bytes of one send to the printer: its role, where its
+// bytes start and how many they are (none when the printer definition has
+// no bytes for the role).
+struct CodePlace {
+    PrinterRole role = PrinterRole::Reset;
+    std::size_t at = 0;
+    std::size_t length = 0;
+    bool operator==(const CodePlace&) const = default;
+};
 
 } // namespace brevane
