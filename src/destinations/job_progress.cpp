@@ -1,6 +1,7 @@
 #include "job_progress.h"
 
 #include <array>
+#include <strings.h>
 
 namespace brevane {
 
@@ -51,9 +52,13 @@ JobProgress jobProgress(const PrintSystemStatus& status, std::string_view queue)
     default:
         break;
     }
-    const std::string printer = why(status.printerMessage, status.printerReasons);
+    std::string printer = why(status.printerMessage, status.printerReasons);
     if (status.printerState == PrinterStopped)
         return failed(withReason("printer stopped", printer.empty() ? "stopped" : printer));
+    // The print system often says no more than that it prints.
+    if (::strncasecmp(printer.c_str(), "printing", 8) == 0 &&
+        printer.find_first_not_of('.', 8) == std::string::npos)
+        printer.clear();
     if (status.jobState == Processing)
         return {JobProgress::Stage::Waiting, withReason("printing", printer)};
     return {JobProgress::Stage::Waiting, "waiting in queue " + std::string(queue)};

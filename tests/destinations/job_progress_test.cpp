@@ -31,6 +31,7 @@ TEST(JobProgress, EachStateOfJobAndPrinter) {
         {said(5, 4, "", "", "", "Sending data to printer."), Stage::Waiting,
          "printing: Sending data to printer."},
         {said(5, 4, "", "", "none"), Stage::Waiting, "printing"},
+        {said(5, 4, "", "", "", "Printing."), Stage::Waiting, "printing"},
         {said(9, 5), Stage::Printed, "printed"},
         // A pending job on a stopped printer would print only once it is
         // started again, after the operator has moved on.
