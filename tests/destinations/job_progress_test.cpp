@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "destinations/cups_printer_port.h"
 #include "destinations/job_progress.h"
 
 namespace brevane {
@@ -68,6 +69,19 @@ TEST(JobProgress, PaperNames) {
     EXPECT_EQ(paperName("iso_a4_210x297mm"), "A4");
     EXPECT_EQ(paperName("na_letter_8.5x11in"), "Letter");
     EXPECT_EQ(paperName("om_small-photo_100x150mm"), "om_small-photo_100x150mm");
+}
+
+// Without its client library the print system cannot be reached: the job
+// fails at once with the loader's reason, naming the file.
+TEST(CupsPort, MissingClientIsAFault) {
+    CupsPrinterPort port("Office", PaperSize::A4, "/nonexistent/brevane-cups.so");
+    EXPECT_EQ(port.input(), PrinterInput::PrinterBytes);
+    EXPECT_FALSE(port.send("PAGE"));
+    EXPECT_FALSE(port.endJob());
+    EXPECT_NE(port.faultReason().find("/nonexistent/brevane-cups.so: cannot open shared object"),
+              std::string::npos)
+        << port.faultReason();
+    EXPECT_EQ(port.destination(), "cups:Office");
 }
 
 } // namespace
