@@ -26,18 +26,20 @@ constexpr int FontSize = 12; // Courier is 0.6 em wide: 7.2 points, 10 to the in
 constexpr double GridWidth = PrintedPage::ColumnCount * 7.2;
 constexpr double GridHeight = PrintedPage::LineCount * 12.0;
 // The marks any page can hold, around the grid (in points from its lower
-// left corner): the fonts' bounding boxes (Courier's and
-// Courier-Oblique's, -27 -250 849 805 in thousandths of the size at their
-// widest) at 24 points, the size of a tall letter and the width of a
-// double-width one, in the first and last columns, on the first line's
-// baseline (9 points under the grid's top) and on the last line's (3
-// points over its foot).
-constexpr double InkLeft = -27 * 24 / 1000.0;
+// left corner): the glyph boxes of the characters the fonts draw, in
+// Courier and Courier-Oblique as the PDF names them and in the URW faces
+// that print systems draw them with (-31 -250 849 825 in thousandths of
+// the size, at their widest), at 24 points, the size of a tall letter and
+// the width of a double-width one, in the first and last columns, on the
+// first line's baseline (9 points under the grid's top) and on the last
+// line's (3 points over its foot).
+constexpr double InkLeft = -31 * 24 / 1000.0;
 constexpr double InkRight = GridWidth + (849 - 600) * 24 / 1000.0;
 constexpr double InkBottom = 3 - 250 * 24 / 1000.0;
-constexpr double InkTop = GridHeight - 9 + 805 * 24 / 1000.0;
-// Where office printers cannot print.
-constexpr double Margin = 18;
+constexpr double InkTop = GridHeight - 9 + 825 * 24 / 1000.0;
+// Where office printers cannot print, a quarter inch, and a point to spare
+// for the rounding of a mark's edge to the printer's dots.
+constexpr double Margin = 18 + 1;
 
 constexpr int FirstPageObject = 7;
 constexpr int ObjectsPerPage = 2;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <regex>
@@ -240,6 +242,99 @@ TEST(PdfWriter, StopsAtRefusedBytes) {
     EXPECT_FALSE(writer.add(pages[0], PrinterPaper::Form));
     EXPECT_FALSE(writer.finish());
     EXPECT_EQ(calls, 2);
+}
+
+// How far the ink of each page of the document stays from the sheet's
+// edges, in points: the pages rendered by poppler at 144 dots to the inch,
+// every dot that is not white counted.
+struct InkMargins {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+std::vector<InkMargins> inkMargins(const std::filesystem::path& pdf) {
+    constexpr double DotsPerPoint = 2;
+    const std::filesystem::path root = pdf.parent_path() / "ink";
+    const std::string command =
+        "pdftoppm -r 144 -gray '" + pdf.string() + "' '" + root.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<std::filesystem::path> images;
+    for (const auto& entry : std::filesystem::directory_iterator(pdf.parent_path()))
+        if (entry.path().extension() == ".pgm") images.push_back(entry.path());
+    std::ranges::sort(images);
+    std::vector<InkMargins> margins;
+    for (const std::filesystem::path& image : images) {
+        std::ifstream in(image, std::ios::binary);
+        std::string magic;
+        int width = 0, height = 0, maximum = 0;
+        in >> magic >> width >> height >> maximum;
+        in.get();
+        std::vector<unsigned char> dots(static_cast<std::size_t>(width) * height);
+        in.read(reinterpret_cast<char*>(dots.data()), static_cast<std::streamsize>(dots.size()));
+        int left = width, top = height, right = -1, bottom = -1;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (dots[static_cast<std::size_t>(y) * width + x] < maximum) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        margins.push_back({left / DotsPerPoint, top / DotsPerPoint,
+                           (width - 1 - right) / DotsPerPoint,
+                           (height - 1 - bottom) / DotsPerPoint});
+        std::filesystem::remove(image);
+    }
+    return margins;
+}
+
+// A page with marks as far out as marks go: tall, double-width, italic and
+// underlined letters that reach up, down and right in the first and last
+// lines and columns.
+PrintedPage pageToTheEdges() {
+    PrintedPage page;
+    const Face widest{
+        .italics = true, .doubleWidth = true, .underline = true, .doubleHeight = true};
+    const std::u32string letters = U"\u00c5gW|";
+    for (int column = 1; column < PrintedPage::ColumnCount; column += 2) {
+        const char32_t letter = letters[static_cast<std::size_t>(column / 2) % letters.size()];
+        page.print(1, column, letter, widest);
+        page.print(PrintedPage::LineCount, column, letter, widest);
+    }
+    for (int line = 2; line < PrintedPage::LineCount; ++line) {
+        page.print(line, 1, U'W', widest);
+        page.print(line, PrintedPage::ColumnCount - 1, U'\u00c5', widest);
+    }
+    return page;
+}
+
+// On plain paper every mark stays at least a quarter inch inside each edge
+// of the sheet, Letter and A4, the MARSgram's own pages and a page marked
+// to its edges alike; on the form the grid keeps its place and size, and
+// such a page's marks come closer to the edges.
+TEST_F(PdfWriterTest, PlainInsideMargins) {
+    std::vector<PrintedPage> pages = plainPaperPages(testing::fullCase());
+    pages.push_back(pageToTheEdges());
+    for (const PaperSize paper : {PaperSize::Letter, PaperSize::A4}) {
+        SCOPED_TRACE(paper == PaperSize::A4 ? "A4" : "Letter");
+        const std::vector<InkMargins> plain =
+            inkMargins(written(pages, paper, PrinterPaper::Plain));
+        ASSERT_EQ(plain.size(), pages.size());
+        for (std::size_t p = 0; p < plain.size(); ++p) {
+            SCOPED_TRACE(p + 1);
+            EXPECT_GE(plain[p].left, 18);
+            EXPECT_GE(plain[p].top, 18);
+            EXPECT_GE(plain[p].right, 18);
+            EXPECT_GE(plain[p].bottom, 18);
+        }
+        // Scaled no more than it takes: the widest page comes near the
+        // margin on the side that sets the scale.
+        const InkMargins edges = plain.back();
+        EXPECT_LT(std::min({edges.left, edges.right, edges.top, edges.bottom}), 22);
+        const std::vector<InkMargins> form = inkMargins(written(pages, paper, PrinterPaper::Form));
+        EXPECT_LT(
+            std::min({form.back().left, form.back().top, form.back().right, form.back().bottom}),
+            18);
+    }
 }
 
 } // namespace
