@@ -47,6 +47,7 @@ std::string CupsPrinterPort::clientFault() const {
 bool CupsPrinterPort::openQueue() const {
     if (queue_ != nullptr) return true;
     if (asked_ && !openFault_.empty()) return false;
+    const bool decided = asked_;
     asked_ = true;
     if (moduleFile_.empty()) moduleFile_ = cupsModuleFile();
     if (cups_ == nullptr) cups_ = loadCupsModule(moduleFile_, openFault_);
@@ -58,7 +59,8 @@ bool CupsPrinterPort::openQueue() const {
     }
     openFault_.clear();
     resolvedName_ = cups_->queueName(queue_);
-    pdf_ = takesPdf(cups_->formats(queue_), cups_->makeAndModel(queue_));
+    // What the queue takes is asked once a job: its pages are drawn for it.
+    if (!decided) pdf_ = takesPdf(cups_->formats(queue_), cups_->makeAndModel(queue_));
     return true;
 }
 
@@ -144,6 +146,10 @@ bool CupsPrinterPort::finishDocument() {
     }
     const bool printed = followJob();
     job_ = 0;
+    // The operator may take minutes over the next page (turning the form
+    // over), longer than the print system keeps a quiet connection open:
+    // the next page connects anew.
+    closeQueue();
     return printed;
 }
 
