@@ -23,8 +23,9 @@ upstream=${version%-*}
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ "$(field Description | wc -l)" -ge 3 ] || fail "no long description"
 depends=$(field Depends)
-# The C++ library is linked as a shared library, as every Debian program's.
-for library in libncursesw6 libtinfo6 libc6 zlib1g libstdc++6; do
+# The C++ library is linked as a shared library, as every Debian program's;
+# the screen is written through terminfo alone, without curses.
+for library in libtinfo6 libc6 zlib1g libstdc++6; do
   [[ $depends == *"$library"* ]] || fail "Depends \"$depends\" does not name $library"
 done
 

@@ -10,26 +10,24 @@ enum class ColourMode {
     SixteenColours, // bright foregrounds are colours 8-15
 };
 
-// How one PC attribute byte is drawn: a colour pair (0 is light grey on
-// black) and the video attributes around it.
+// The terminal's own colour, where a cell uses no colour of its own.
+inline constexpr int DefaultColour = -1;
+
+// How one PC attribute byte is drawn: its colours as the terminal numbers
+// them (red-first, as setaf does; DefaultColour on a monochrome screen) and
+// the video attributes around them.
 struct CellStyle {
-    int pair = 0;
+    int foreground = DefaultColour;
+    int background = DefaultColour;
     bool bold = false;
     bool blink = false;
     bool reverse = false;
     friend bool operator==(const CellStyle&, const CellStyle&) = default;
 };
 
-// The curses colour numbers of a pair, foreground and background.
-struct PairColours {
-    int foreground = 0;
-    int background = 0;
-};
-
+// With colours every cell names both of its colours, light grey on black
+// included, so the screen looks the same whatever colours the terminal
+// uses by default.
 CellStyle styleOf(std::uint8_t attribute, ColourMode mode);
-
-// Pairs 0 to pairCount - 1 are used; pair 0 must be set up as light grey on black.
-int pairCount(ColourMode mode);
-PairColours coloursOfPair(int pair, ColourMode mode);
 
 } // namespace brevane

@@ -1,188 +1,277 @@
 #include "screen_writer.h"
 
-#include <cerrno>
-#include <cstring>
-#include <curses.h>
-#include <term.h>
-#include <unistd.h>
-
 #include "terminal_type.h"
+
+#include <algorithm>
 
 namespace brevane {
 
 namespace {
 
-// The colour numbers of setf and setb have blue and red swapped.
-int toggled(int colour) {
-    return (colour & ~5) | ((colour & 1) << 2) | ((colour & 4) >> 2);
-}
+// What an empty screen holds: blanks of light grey on black.
+constexpr Cell EmptyCell{' ', 0x07};
 
 } // namespace
 
-void ScreenWriter::setUp(ColourMode mode, bool lineDrawingUsed) {
-    mode_ = mode;
-    lineDrawingUsed_ = lineDrawingUsed;
-    moveTo_ = terminfoString("cup");
-    moveAlong_ = terminfoString("hpa");
-    moveDown_ = terminfoString("cud1");
-    erase_ = terminfoString("ech");
-    erasesInColour_ = tigetflag("bce") > 0;
-    normal_ = terminfoString("sgr0");
-    bold_ = terminfoString("bold");
-    blink_ = terminfoString("blink");
-    reverse_ = terminfoString("rev");
-    lineDrawingOn_ = terminfoString("smacs");
-    lineDrawingOff_ = terminfoString("rmacs");
-    foreground_ = terminfoString("setaf");
-    background_ = terminfoString("setab");
-    toggledColours_ = foreground_.empty() || background_.empty();
-    if (toggledColours_) {
-        foreground_ = terminfoString("setf");
-        background_ = terminfoString("setb");
+ScreenWriter::ScreenWriter(const TerminalStrings& strings, TerminalSize size, OutputSink sink)
+    : strings_(strings), size_(size), output_(strings, size.rows, size.columns, std::move(sink)) {
+    for (int attribute = 0; attribute < 256; ++attribute)
+        pens_[attribute] = Pen{styleOf(static_cast<std::uint8_t>(attribute), strings.colourMode)};
+}
+
+void ScreenWriter::start() {
+    started_ = true;
+    output_.send(strings_.fullScreenOn);
+    output_.send(strings_.lineDrawingEnable);
+    output_.send(strings_.keypadOn);
+}
+
+void ScreenWriter::resize(TerminalSize size) {
+    size_ = size;
+    output_.resize(size.rows, size.columns);
+    shownValid_ = false;
+}
+
+int ScreenWriter::rowsShown() const {
+    return std::min(ScreenRows, size_.rows);
+}
+
+Pen ScreenWriter::penOf(const Cell& cell) const {
+    Pen pen = pens_[cell.attribute];
+    pen.lineDrawing = strings_.glyphs[cell.character].lineDrawing;
+    return pen;
+}
+
+void ScreenWriter::show(const ScreenImage& image) {
+    if (finished_) return;
+    image_ = image;
+    if (shownValid_)
+        writeChanges();
+    else
+        paintWhole();
+    send();
+}
+
+// The terminal is cleared in its own colours, so that where it is larger
+// than the program's screen the rest stays blank in them; the program's
+// cells are then all written, with colours.
+void ScreenWriter::paintWhole() {
+    output_.forget();
+    output_.clear(Pen{});
+    known_.fill({});
+    // On a monochrome screen a cleared cell already looks like an empty one.
+    if (!strings_.clearScreen.empty() && strings_.colourMode == ColourMode::Monochrome) {
+        for (auto& row : shown_.cells)
+            row.fill(EmptyCell);
+        for (auto& row : known_)
+            row.set();
+    }
+    shownValid_ = true;
+    writeChanges();
+}
+
+void ScreenWriter::writeChanges() {
+    if (!image_.cursorVisible) setCursorVisible(false);
+    for (int row = 0; row < rowsShown(); ++row)
+        writeRow(row);
+    placeCursor();
+}
+
+bool ScreenWriter::changed(int row, int column) const {
+    return !known_[row][column] || image_.cells[row][column] != shown_.cells[row][column];
+}
+
+void ScreenWriter::writeRow(int row) {
+    if (known_[row].all() && image_.cells[row] == shown_.cells[row]) return;
+    int writtenBlanksEnd = 0; // blanks found before that are written, not erased
+    for (int column = 0; column < ScreenColumns; ++column) {
+        if (!changed(row, column)) continue;
+        if (lastCell(row, column)) {
+            writeLastCell(row);
+            continue;
+        }
+        writeGap(row, column);
+        if (!writeBlanks(row, column, writtenBlanksEnd)) writeCell(row, column);
     }
 }
 
-void ScreenWriter::forget() {
-    wrote_ = false;
-    cursorKnown_ = false;
-    penKnown_ = false;
-    coloursKnown_ = false;
+// A run of changed blanks of one attribute is erased where that takes
+// fewer bytes; column then moves to the run's last cell.
+bool ScreenWriter::writeBlanks(int row, int& column, int& writtenBlanksEnd) {
+    const int blanks = column < writtenBlanksEnd ? 0 : changedBlanks(row, column);
+    writtenBlanksEnd = std::max(writtenBlanksEnd, column + blanks);
+    const Pen pen = penOf(image_.cells[row][column]);
+    if (blanks == 0 || !output_.erases(pen, blanks)) return false;
+    output_.moveTo(row, column);
+    output_.erase(pen, blanks);
+    std::copy_n(image_.cells[row].begin() + column, blanks, shown_.cells[row].begin() + column);
+    for (int cell = column; cell < column + blanks; ++cell)
+        known_[row].set(cell);
+    column += blanks - 1;
+    return true;
 }
 
-void ScreenWriter::append(const std::string& capability, int value) {
-    if (capability.empty()) return;
-    pending_ += tiparm(capability.c_str(), value);
+// How many changed blanks of one attribute there are from a cell on.
+int ScreenWriter::changedBlanks(int row, int column) const {
+    const Cell first = image_.cells[row][column];
+    if (strings_.glyphs[first.character].bytes != " ") return 0;
+    int end = column;
+    while (end < ScreenColumns && image_.cells[row][end] == first && changed(row, end))
+        ++end;
+    return end - column;
 }
 
-// Along the row the column alone is named where the terminal can.
-// The last move worked out is kept: a move is often priced and then made.
-const std::string& ScreenWriter::move(int row, int column) const {
-    const Move wanted{cursorKnown_, row_, column_, row, column};
-    if (!(wanted == lastMove_)) {
-        lastMove_ = wanted;
-        lastMoveBytes_ = bestMove(row, column);
+// A few unchanged cells between two changed ones are written again where
+// that takes fewer bytes than moving the cursor over them.
+void ScreenWriter::writeGap(int row, int column) {
+    // No move along a row takes more bytes than this many cells.
+    constexpr int LongestGap = 8;
+    const int from = output_.column();
+    if (!output_.at(row) || from >= column || column - from > LongestGap) return;
+    const std::size_t moveCost = output_.moveCost(row, column);
+    std::size_t bytes = 0;
+    for (int gap = from; gap < column; ++gap) {
+        const Cell& cell = image_.cells[row][gap];
+        bytes += strings_.glyphs[cell.character].bytes.size();
+        if (!output_.penIs(penOf(cell)) || bytes >= moveCost) return;
     }
-    return lastMoveBytes_;
+    for (int gap = from; gap < column; ++gap)
+        writeCell(row, gap);
 }
 
-std::string ScreenWriter::bestMove(int row, int column) const {
-    if (!cursorKnown_) return tiparm(moveTo_.c_str(), row, column);
-    if (row == row_ && column == column_) return {};
-    if (moveAlong_.empty()) return tiparm(moveTo_.c_str(), row, column);
-    std::string along = tiparm(moveAlong_.c_str(), column);
-    if (row == row_) return along;
-    std::string cursorAddress = tiparm(moveTo_.c_str(), row, column);
-    // To the next row: down a line and along it, never from the last row,
-    // where going down would scroll.
-    if (row == row_ + 1 && !moveDown_.empty() &&
-        moveDown_.size() + along.size() < cursorAddress.size())
-        return moveDown_ + along;
-    return cursorAddress;
+void ScreenWriter::writeCell(int row, int column) {
+    const Cell& cell = image_.cells[row][column];
+    shown_.cells[row][column] = cell;
+    known_[row].set(column);
+    output_.moveTo(row, column);
+    output_.put(penOf(cell), strings_.glyphs[cell.character].bytes);
 }
 
-std::size_t ScreenWriter::moveCost(int row, int column) const {
-    return move(row, column).size();
+// Writing the bottom right cell scrolls a terminal that wraps at once.
+bool ScreenWriter::lastCell(int row, int column) const {
+    return row == size_.rows - 1 && column == size_.columns - 1 && strings_.autoMargins &&
+           !strings_.wrapsLate;
 }
 
-void ScreenWriter::moveTo(int row, int column) {
-    wrote_ = true;
-    pending_ += move(row, column);
-    cursorKnown_ = true;
-    row_ = row;
-    column_ = column;
-}
-
-void ScreenWriter::put(const Pen& pen, std::string_view character) {
-    setPen(pen);
-    pending_ += character;
-    // At the right margin the terminal may wait to wrap or may have
-    // wrapped: the next cell is reached by a move.
-    if (++column_ >= COLS) cursorKnown_ = false;
-}
-
-bool ScreenWriter::erases(const Pen& pen, int count) const {
-    const CellStyle& style = pen.style;
-    if (erase_.empty() || pen.lineDrawing || style.bold || style.blink || style.reverse)
-        return false;
-    if (mode_ != ColourMode::Monochrome && !erasesInColour_) return false;
-    // After the erase the cursor is moved on past the blanks, at about the
-    // cost of a move along the row; the erase itself is at least 4 bytes.
-    constexpr std::size_t MoveCost = 8;
-    if (count <= 4 + static_cast<int>(MoveCost)) return false;
-    return static_cast<std::size_t>(count) > std::strlen(tiparm(erase_.c_str(), count)) + MoveCost;
-}
-
-void ScreenWriter::erase(const Pen& pen, int count) {
-    setPen(pen);
-    append(erase_, count);
-}
-
-// As curses does: the line-drawing set is left with its own string, other
-// attributes only with the one that ends them all (and the colours), after
-// which the ones still wanted are turned on again.
-void ScreenWriter::turnOff(const Pen& pen) {
-    if (penKnown_ && pen_.lineDrawing && !pen.lineDrawing && !lineDrawingOff_.empty()) {
-        pending_ += lineDrawingOff_;
-        pen_.lineDrawing = false;
-    }
-    const CellStyle& was = pen_.style;
-    const CellStyle& wanted = pen.style;
-    const bool off = !penKnown_ || (was.bold && !wanted.bold) || (was.blink && !wanted.blink) ||
-                     (was.reverse && !wanted.reverse) || (pen_.lineDrawing && !pen.lineDrawing);
-    if (!off) return;
-    if (!penKnown_ && lineDrawingUsed_) pending_ += lineDrawingOff_;
-    pending_ += normal_;
-    pen_ = Pen{};
-    coloursKnown_ = false;
-}
-
-void ScreenWriter::setPen(const Pen& pen) {
-    if (penKnown_ && pen == pen_ && coloursKnown_) return;
-    turnOff(pen);
-    penKnown_ = true;
-    if (pen.style.bold && !pen_.style.bold) pending_ += bold_;
-    if (pen.style.blink && !pen_.style.blink) pending_ += blink_;
-    if (pen.style.reverse && !pen_.style.reverse) pending_ += reverse_;
-    if (pen.lineDrawing && !pen_.lineDrawing) pending_ += lineDrawingOn_;
-    pen_ = pen;
-    setColours(pen.style.pair);
-}
-
-void ScreenWriter::setColours(int pair) {
-    if (mode_ == ColourMode::Monochrome) {
-        coloursKnown_ = true;
+// The cell is written with the margins turned off, or written one cell to
+// the left and pushed into place by the cell before it, inserted; a
+// terminal that can do neither keeps it as it is.
+void ScreenWriter::writeLastCell(int row) {
+    constexpr int Last = ScreenColumns - 1;
+    if (!strings_.autoMarginsOff.empty() && !strings_.autoMarginsOn.empty()) {
+        output_.moveTo(row, Last);
+        output_.send(strings_.autoMarginsOff);
+        writeCell(row, Last);
+        output_.send(strings_.autoMarginsOn);
         return;
     }
-    PairColours colours = coloursOfPair(pair, mode_);
-    if (toggledColours_) colours = {toggled(colours.foreground), toggled(colours.background)};
-    if (!coloursKnown_ || colours.foreground != foregroundColour_)
-        append(foreground_, colours.foreground);
-    if (!coloursKnown_ || colours.background != backgroundColour_)
-        append(background_, colours.background);
-    coloursKnown_ = true;
-    foregroundColour_ = colours.foreground;
-    backgroundColour_ = colours.background;
-}
-
-void ScreenWriter::flush() {
-    for (std::string_view rest = pending_; !rest.empty();) {
-        const ssize_t written = ::write(STDOUT_FILENO, rest.data(), rest.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break; // the terminal is gone; nothing more can be shown
-        rest.remove_prefix(static_cast<std::size_t>(written));
+    const bool inserts = !strings_.insertCharacter.empty() ||
+                         (!strings_.insertOn.empty() && !strings_.insertOff.empty());
+    known_[row].set(Last);
+    shown_.cells[row][Last] = image_.cells[row][Last];
+    if (!inserts) return;
+    const Cell& last = image_.cells[row][Last];
+    output_.moveTo(row, Last - 1);
+    output_.put(penOf(last), strings_.glyphs[last.character].bytes);
+    output_.moveTo(row, Last - 1);
+    const Cell& before = image_.cells[row][Last - 1];
+    const Pen beforePen = penOf(before);
+    output_.usePen(beforePen);
+    if (!strings_.insertOn.empty() && !strings_.insertOff.empty()) {
+        output_.send(strings_.insertOn);
+        output_.send(strings_.glyphs[before.character].bytes);
+        output_.send(strings_.insertOff);
+    } else {
+        output_.send(strings_.insertCharacter);
+        output_.send(strings_.glyphs[before.character].bytes);
     }
-    pending_.clear();
+    shown_.cells[row][Last - 1] = before;
+    known_[row].set(Last - 1);
+    output_.forget();
 }
 
-void ScreenWriter::handBack(int row, int column) {
-    if (!wrote_) return;
-    setPen(Pen{});
-    flush();
-    // Curses' own idea of the attributes and the cursor is brought to what
-    // the terminal now has.
-    vid_attr(A_NORMAL, 0, nullptr);
-    mvcur(-1, -1, row, column);
-    forget();
+// Row 25 has no line on an 80 x 24 terminal; the cursor stays on the last.
+void ScreenWriter::placeCursor() {
+    if (!image_.cursorVisible) return;
+    const int row = std::clamp(image_.cursorRow - 1, 0, rowsShown() - 1);
+    const int column = std::clamp(image_.cursorColumn - 1, 0, ScreenColumns - 1);
+    // Typing moves the cursor over a blank as often as it changes a cell.
+    writeGap(row, column);
+    output_.moveTo(row, column);
+    setCursorVisible(true);
+}
+
+void ScreenWriter::setCursorVisible(bool visible) {
+    const int state = visible ? 1 : 0;
+    if (state == cursorState_) return;
+    cursorState_ = state;
+    output_.send(visible ? strings_.cursorNormal : strings_.cursorInvisible);
+}
+
+void ScreenWriter::showNotice(const std::vector<std::string>& lines) {
+    if (finished_) return;
+    output_.forget();
+    output_.clear(Pen{});
+    setCursorVisible(false);
+    for (int line = 0; line < static_cast<int>(lines.size()) && line < size_.rows; ++line) {
+        // The bottom right cell is left alone, as writing it may scroll.
+        const int width = size_.columns - (line == size_.rows - 1 ? 1 : 0);
+        const std::string text = lines[line].substr(0, static_cast<std::size_t>(width));
+        output_.moveTo(line, 0);
+        for (const char character : text)
+            output_.put(Pen{}, std::string_view(&character, 1));
+    }
+    shownValid_ = false;
+    send();
+}
+
+void ScreenWriter::ringBell() {
+    if (finished_) return;
+    output_.send(strings_.bell.empty() ? "\a" : strings_.bell);
+    send();
+}
+
+void ScreenWriter::send() {
+    if (!output_.pending()) return;
+    sentAny_ = true;
+    // What the terminal shows after a failed write is unknown: the next
+    // frame is painted whole.
+    if (!output_.flush()) {
+        shownValid_ = false;
+        cursorState_ = -1;
+    }
+}
+
+std::string ScreenWriter::giveBack(bool blankScreen) const {
+    std::string bytes = strings_.lineDrawingOff + strings_.normal;
+    if (blankScreen && !strings_.clearScreen.empty()) {
+        bytes += strings_.clearScreen;
+    } else if (strings_.fullScreenOff.empty() && !strings_.cursorAddress.empty()) {
+        // The shell's prompt comes back on a line of its own below the screen.
+        bytes += withParameters(strings_.cursorAddress, size_.rows - 1, 0);
+        bytes += "\r\n";
+    }
+    return bytes + strings_.cursorNormal + strings_.keypadOff + strings_.fullScreenOff;
+}
+
+std::string ScreenWriter::resetSequence() const {
+    return giveBack(false);
+}
+
+void ScreenWriter::finish() {
+    if (finished_) return;
+    finished_ = true;
+    // A terminal that was never written to is left as it is.
+    if (!sentAny_) {
+        output_.discard();
+        return;
+    }
+    bool blank = shownValid_;
+    for (const auto& row : image_.cells)
+        for (const Cell& cell : row)
+            blank = blank && strings_.glyphs[cell.character].bytes == " ";
+    output_.send(giveBack(blank));
+    output_.flush();
 }
 
 } // namespace brevane

@@ -1,86 +1,80 @@
 #pragma once
+#include <array>
+#include <bitset>
 #include <string>
-#include <string_view>
+#include <vector>
 
-#include "cell_style.h"
+#include "platform/screen_image.h"
+#include "terminal_output.h"
+#include "terminal_strings.h"
 
 namespace brevane {
 
-// How a cell is drawn: its style, and whether its character is a letter of
-// the terminal's line-drawing set.
-struct Pen {
-    CellStyle style;
-    bool lineDrawing = false;
-    friend bool operator==(const Pen&, const Pen&) = default;
+struct TerminalSize {
+    int rows = 24;
+    int columns = 80;
 };
 
-// Writes cells straight to the terminal with the strings of its terminfo
-// entry, moving the cursor and changing the video attributes and colours
-// only where they differ from what was written before. Curses paints the
-// whole screen; this writes the few cells that change between two screens,
-// at a small part of the cost of curses' comparison of every line. Use
-// only while curses has the terminal set up.
+// Paints every frame the terminal shows: the program's cell screen, whole
+// the first time, after a resize or a failed write, and then only the
+// cells that change; the notice shown while the terminal is too small; and
+// the terminal's hand-over at the start and the end. It knows the terminal
+// only by its strings, its size and the sink that takes the bytes, so it
+// runs alone in a test.
 class ScreenWriter {
   public:
-    // Reads the strings of the running terminal's entry.
-    void setUp(ColourMode mode, bool lineDrawingUsed);
-    // Curses has written since: the cursor and the video attributes are unknown.
-    void forget();
-    // True when something was written since curses last wrote.
-    bool wroteSince() const { return wrote_; }
-    void moveTo(int row, int column);
-    // True when the cursor is known to be on the row; then column() is its column.
-    bool at(int row) const { return cursorKnown_ && row == row_; }
-    int column() const { return column_; }
-    // How many bytes moveTo would send.
-    std::size_t moveCost(int row, int column) const;
-    // True when a cell of this pen needs no change of attributes or colours.
-    bool penIs(const Pen& pen) const { return penKnown_ && coloursKnown_ && pen == pen_; }
-    // One cell's character, in the terminal's encoding, at the cursor.
-    void put(const Pen& pen, std::string_view character);
-    // True when count blanks of the pen are fewer bytes erased than
-    // written: the terminal erases with the colours of the pen (or with
-    // no colours at all) and the pen has no other attributes.
-    bool erases(const Pen& pen, int count) const;
-    // Blanks count cells from the cursor on, leaving the cursor where it is.
-    void erase(const Pen& pen, int count);
-    // Sends what was written to the terminal.
-    void flush();
-    // Gives the terminal back to curses: the attributes are those of an
-    // empty cell, and curses knows so and where the cursor is. What curses
-    // sends to get there is sent with its next output.
-    void handBack(int row, int column);
+    ScreenWriter(const TerminalStrings& strings, TerminalSize size, OutputSink sink);
+
+    // Takes the terminal over (its full-screen mode, the keypad's
+    // application mode); the bytes go out with the first frame, so that
+    // the whole first screen is one write.
+    void start();
+    // The terminal has a new size and its contents are unknown.
+    void resize(TerminalSize size);
+    TerminalSize size() const { return size_; }
+    // Shows the image in the top left 80 x 25 cells (as many rows as fit).
+    void show(const ScreenImage& image);
+    // Shows lines of text in the terminal's own colours, on a cleared screen.
+    void showNotice(const std::vector<std::string>& lines);
+    void ringBell();
+    // Gives the terminal back; a blank screen (the program's last, on
+    // Exit) is cleared in the terminal's own colours with the cursor at
+    // the top left. Safe to call twice.
+    void finish();
+    // What gives the terminal back from any screen, for a signal handler.
+    std::string resetSequence() const;
 
   private:
-    void setPen(const Pen& pen);
-    void turnOff(const Pen& pen);
-    void setColours(int pair);
-    void append(const std::string& capability, int value);
-    const std::string& move(int row, int column) const;
-    std::string bestMove(int row, int column) const;
+    using Row = std::array<Cell, ScreenColumns>;
 
-    ColourMode mode_ = ColourMode::Monochrome;
-    bool lineDrawingUsed_ = false;
-    std::string moveTo_, moveAlong_, moveDown_, erase_, normal_, bold_, blink_, reverse_,
-        lineDrawingOn_, lineDrawingOff_;
-    std::string foreground_, background_;
-    bool toggledColours_ = false; // setf and setb number the colours blue-first
-    bool erasesInColour_ = false;
-    std::string pending_;
-    bool wrote_ = false;
-    bool cursorKnown_ = false;
-    int row_ = 0, column_ = 0;
-    struct Move {
-        bool known;
-        int fromRow, fromColumn, row, column;
-        friend bool operator==(const Move&, const Move&) = default;
-    };
-    mutable Move lastMove_{false, -1, -1, -1, -1};
-    mutable std::string lastMoveBytes_;
-    bool penKnown_ = false;
-    Pen pen_;
-    bool coloursKnown_ = false;
-    int foregroundColour_ = 0, backgroundColour_ = 0;
+    void paintWhole();
+    void writeChanges();
+    void writeRow(int row);
+    bool writeBlanks(int row, int& column, int& writtenBlanksEnd);
+    void writeGap(int row, int column);
+    int changedBlanks(int row, int column) const;
+    bool changed(int row, int column) const;
+    void writeCell(int row, int column);
+    void writeLastCell(int row);
+    bool lastCell(int row, int column) const;
+    Pen penOf(const Cell& cell) const;
+    void placeCursor();
+    void setCursorVisible(bool visible);
+    int rowsShown() const;
+    void send();
+    std::string giveBack(bool blankScreen) const;
+
+    const TerminalStrings& strings_;
+    TerminalSize size_;
+    TerminalOutput output_;
+    std::array<Pen, 256> pens_;
+    ScreenImage image_;
+    // The cells the terminal shows; a cell not known must be written.
+    ScreenImage shown_;
+    std::array<std::bitset<ScreenColumns>, ScreenRows> known_;
+    bool shownValid_ = false;
+    bool started_ = false, sentAny_ = false, finished_ = false;
+    int cursorState_ = -1; // unknown, hidden, shown
 };
 
 } // namespace brevane

@@ -10,7 +10,7 @@
 
 namespace brevane {
 
-void checkTerminalType() {
+void loadTerminalType() {
     const char* type = std::getenv("TERM");
     if (type == nullptr || *type == '\0') throw std::runtime_error("TERM is not set.");
     const std::string name = type;
@@ -19,10 +19,10 @@ void checkTerminalType() {
         throw std::runtime_error("cannot use the terminal type \"" + name + "\".");
     const char* move = tigetstr("cup");
     const bool addressable = move != nullptr && move != reinterpret_cast<const char*>(-1);
+    if (addressable) return;
     del_curterm(cur_term);
-    if (!addressable)
-        throw std::runtime_error("the terminal type \"" + name +
-                                 "\" cannot place the cursor; a full-screen terminal is needed.");
+    throw std::runtime_error("the terminal type \"" + name +
+                             "\" cannot place the cursor; a full-screen terminal is needed.");
 }
 
 std::string terminfoString(const char* name) {
@@ -38,6 +38,25 @@ std::string terminfoString(const char* name) {
         rest.remove_prefix(1);
     }
     return bytes;
+}
+
+} // namespace brevane
+
+namespace brevane {
+
+int terminfoNumber(const char* name) {
+    const int value = tigetnum(name);
+    return value < 0 ? -1 : value;
+}
+
+bool terminfoFlag(const char* name) {
+    return tigetflag(name) > 0;
+}
+
+std::string withParameters(const std::string& capability, int first, int second) {
+    if (capability.empty()) return {};
+    const char* bytes = tiparm(capability.c_str(), first, second);
+    return bytes == nullptr ? std::string() : std::string(bytes);
 }
 
 } // namespace brevane
