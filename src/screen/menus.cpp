@@ -32,19 +32,20 @@ Move moveFor(const Key& key) {
 }
 } // namespace
 
-int Menus::choose(const std::string& title, std::initializer_list<const char*> items, int first) {
+int Menus::choose(const std::string& title, std::initializer_list<const char*> items, int first,
+                  MenuGround ground) {
     state_.menuTitle = title;
     setWindowLines(state_, items);
     state_.menuChoice = first;
-    pickFromMenu();
+    pickFromMenu(ground);
     return escaped(state_) ? 0 : state_.menuChoice;
 }
 
-void Menus::pickFromMenu() {
+void Menus::pickFromMenu(MenuGround ground) {
     // Whatever an earlier step left in the prompt area (a summary, a
     // prompt) would stand beside the menu and invite the wrong key.
     messages_.usePromptArea();
-    messages_.clearArea();
+    if (ground == MenuGround::ClearedArea) messages_.clearArea();
     WindowGeometry g = messages_.sizeWindowToLines();
     MenuPlacement placement;
     placement.top = state_.areaTop + 2;

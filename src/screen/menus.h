@@ -12,6 +12,10 @@ namespace brevane {
 
 inline constexpr int HighlightAttribute = 112;
 
+// What a menu in the prompt area opens over: the area cleared first, so
+// no answered prompt stands beside it, or the screen as it stands.
+enum class MenuGround { ClearedArea, ScreenAsItStands };
+
 struct MenuPlacement {
     int top = 15;
     int left = 1;
@@ -34,14 +38,15 @@ class Menus {
 
     // A menu of the items (at most 7) under the title in the prompt area,
     // the bar first on item `first`: the chosen item, or 0 on Esc.
-    int choose(const std::string& title, std::initializer_list<const char*> items, int first);
+    int choose(const std::string& title, std::initializer_list<const char*> items, int first,
+               MenuGround ground = MenuGround::ClearedArea);
     // The menu of windowLines 1..windowLineCount placed as asked; the
     // choice in menuChoice, escapePressed 1 on Esc.
     void runMenu(const MenuPlacement& placement);
 
   private:
     // The menu of windowLines 1..windowLineCount in the prompt area.
-    void pickFromMenu();
+    void pickFromMenu(MenuGround ground);
     Console& console_;
     WindowStack& windows_;
     CellScreen& screen_;

@@ -13,10 +13,13 @@ void Setup::runSetup() {
         return;
     }
     printerCodeEditor_.startEmpty();
+    // After the printer code editor the menu opens over its item screen,
+    // which shows the codes just written.
+    MenuGround ground = MenuGround::ClearedArea;
     for (;;) {
         state_.escapePressed = 0;
         const int choice =
-            ui_.menus.choose("", {"Main Setup", "Define Printer Codes"}, MainSetupItem);
+            ui_.menus.choose("", {"Main Setup", "Define Printer Codes"}, MainSetupItem, ground);
         if (choice == 0) {
             ui_.console.clearScreen();
             return;
@@ -26,6 +29,7 @@ void Setup::runSetup() {
             return;
         }
         if (!printerCodeEditor_.editPrinterCodes()) return;
+        ground = MenuGround::ScreenAsItStands;
     }
 }
 

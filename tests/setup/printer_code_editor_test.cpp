@@ -53,6 +53,11 @@ TEST(CodeEditor, CreatesANewFile) {
     EXPECT_NE(run.row(16).find("Main Setup"), std::string::npos);
     EXPECT_NE(run.row(17).find("Define Printer Codes"), std::string::npos);
     EXPECT_EQ(run.attribute(16, 36), 112);
+    // Over the item screen as it stood, the lower items included.
+    EXPECT_EQ(run.row(1).find("Printer Setup"), 32u);
+    EXPECT_EQ(run.row(13).find("11> Sheet Feed Get Sheet"), 0u);
+    EXPECT_EQ(run.row(14).find("12> Sheet Feed Eject Sheet"), 0u);
+    EXPECT_NE(run.row(20).find("Enter Item to change"), std::string::npos);
 }
 
 TEST(CodeEditor, EmptyNameAskedAgain) {
