@@ -363,3 +363,39 @@ TEST(ScreenWriter, FailedWritesRecover) {
 
 } // namespace
 } // namespace brevane
+
+namespace brevane {
+namespace {
+
+// After Exit's blank screen the terminal is given back cleared in its own
+// colours, the cursor at the top left, on a terminal with a screen of its
+// own for full-screen programs and on one without.
+TEST(ScreenWriter, ExitLeavesClearedScreen) {
+    for (const char* type : {"xterm-256color", "vt220", "linux"}) {
+        SCOPED_TRACE(type);
+        const auto strings = stringsOfType(type, true, false);
+        ASSERT_TRUE(strings);
+        Emulator emulator(25, ScreenColumns, true, Emulator::Theme::Light);
+        ScreenWriter writer(*strings, {25, ScreenColumns}, [&](std::string_view bytes) {
+            emulator.feed(bytes);
+            return static_cast<long>(bytes.size());
+        });
+        writer.start();
+        writer.show(startingScreen());
+        ScreenImage blank; // light grey on black, the cursor at row 1, column 1
+        writer.show(blank);
+        writer.finish();
+        for (int row = 0; row < 25; ++row)
+            for (int column = 0; column < ScreenColumns; ++column) {
+                const Emulator::Shown shown = emulator.cell(row, column);
+                ASSERT_EQ(describe(shown), describe(Emulator::Shown{}))
+                    << "row " << row + 1 << " column " << column + 1;
+            }
+        EXPECT_EQ(emulator.cursorRow(), 0);
+        EXPECT_EQ(emulator.cursorColumn(), 0);
+        EXPECT_TRUE(emulator.cursorVisible());
+    }
+}
+
+} // namespace
+} // namespace brevane
