@@ -1,7 +1,5 @@
 #include "pdf_file_port.h"
 
-#include "files/file_errors.h"
-
 namespace brevane {
 
 bool PdfFilePort::fail(const std::string& reason) {
@@ -16,12 +14,11 @@ bool PdfFilePort::send(const std::string& bytes) {
         if (path_.empty()) return fail("No PDF file named");
         write_.emplace(path_);
     }
-    return write_->write(bytes) || fail(write_->cause().message());
+    return write_->write(bytes) || fail(write_->reason());
 }
 
 bool PdfFilePort::endJob() {
-    const bool succeeded = !failed_ && (!write_ || write_->replace() == files::NoError ||
-                                        fail(write_->cause().message()));
+    const bool succeeded = !failed_ && (!write_ || write_->finish() || fail(write_->reason()));
     write_.reset();
     lastReason_ = succeeded ? std::string() : reason_;
     reason_.clear();

@@ -2,16 +2,16 @@
 #include <optional>
 #include <string>
 
-#include "files/whole_file_write.h"
+#include "pdf_file_write.h"
 #include "platform/interfaces.h"
 
 namespace brevane {
 
-// A PDF file that every print job writes anew, whole, as the file layer
-// writes a whole file: the job's document goes to a temporary file beside
-// it, which is synced and renamed over the file only when the job ends
-// well, so a failed or killed job never leaves half a document. A symbolic
-// link is written through to its target; the file keeps its mode.
+// A PDF file that every print job writes anew, whole (see PdfFileWrite):
+// only a regular file or a name where nothing is is replaced, a link is
+// written through to the regular file the kernel follows it to, and any
+// other target (a FIFO, a device, a link that leads nowhere) is a printer
+// fault with its reason.
 class PdfFilePort : public PrinterPort {
   public:
     PdfFilePort(std::string path, PaperSize paper) : path_(std::move(path)), paper_(paper) {}
@@ -31,7 +31,7 @@ class PdfFilePort : public PrinterPort {
     std::string path_;
     PaperSize paper_;
     // The job's document on its way, from the job's first bytes.
-    std::optional<files::WholeFileWrite> write_;
+    std::optional<PdfFileWrite> write_;
     bool failed_ = false;
     std::string reason_;     // why the job now running failed
     std::string lastReason_; // why the job that ended last failed

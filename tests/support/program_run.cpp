@@ -7,6 +7,14 @@ ProgramRun::ProgramRun(const std::string& configurationFile) {
     program_ = std::make_unique<Program>(platform_.platform(), directory_.path());
 }
 
+ProgramRun::ProgramRun(const std::string& configurationFile, PrinterPort& printer) {
+    if (!configurationFile.empty()) directory_.write("MARSGRAM.DAT", configurationFile);
+    const Platform headless = platform_.platform();
+    program_ = std::make_unique<Program>(
+        Platform{headless.display, headless.keyboard, headless.clock, headless.speaker, printer},
+        directory_.path());
+}
+
 bool ProgramRun::run(const std::string& script) {
     platform_.type(script);
     try {

@@ -16,6 +16,8 @@ class ProgramRun {
   public:
     // Writes MARSGRAM.DAT with the given content first (none when empty).
     explicit ProgramRun(const std::string& configurationFile = standardConfigurationLine());
+    // The same, printing to that printer instead of the headless one.
+    ProgramRun(const std::string& configurationFile, PrinterPort& printer);
 
     // Plays the script from start-up; true when the program ended through
     // Exit, false when the script was used up first.
