@@ -14,6 +14,8 @@ constexpr std::size_t ReadPiece = 1024 * 1024;
 // No whole line comes near this: 28 fields of a received line each.
 constexpr std::size_t LongestLogLine = 256 * 1024;
 constexpr std::string_view Shortened = "...";
+// A whole entry is a few hundred bytes: one piece reads it.
+constexpr std::size_t EntryPiece = 4096;
 
 // Whole lines are indexed as they come; a line longer than any entry is
 // passed over up to its end, so a damaged log cannot fill the memory.
@@ -104,6 +106,11 @@ bool StationLog::append(const std::vector<LogEntry>& entries) {
     return false;
 }
 
+int StationLog::currentMonth() const {
+    const DateTime now = clock_.now();
+    return (now.year % 100) * 100 + now.month;
+}
+
 const StationLogIndex& StationLog::index() {
     refresh();
     return index_;
@@ -140,7 +147,7 @@ std::optional<LogEntry> StationLog::entryAt(std::uint64_t offset) const {
     files::ReadStream stream;
     if (stream.open(onDisk(), offset) != files::NoError) return std::nullopt;
     std::string line;
-    std::string piece(LongestLogLine, '\0');
+    std::string piece(EntryPiece, '\0');
     while (line.size() <= LongestLogLine) {
         const long got = stream.read(piece.data(), piece.size());
         if (got <= 0) return std::nullopt;

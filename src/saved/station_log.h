@@ -39,6 +39,9 @@ class StationLog {
     bool append(const std::vector<LogEntry>& entries);
     bool append(LogAction action, const Marsgram& marsgram, const std::string& destination);
 
+    // This month as the index counts months: yy * 100 + month.
+    int currentMonth() const;
+
     // The index of the log as it now stands on disk.
     const StationLogIndex& index();
     // The entry of the line at offset (an offset of the index).

@@ -23,6 +23,11 @@ std::string fitted(std::string_view text) {
     return shown;
 }
 
+// A footer never takes more than half the page.
+std::size_t rowsShown(const ScrollListSpec& spec) {
+    return ScrollList::Page - std::min(spec.footer.size(), ScrollList::Page / 2);
+}
+
 std::optional<ListView::Move> moveFor(const Key& key) {
     if (!key.isExtended()) return std::nullopt;
     switch (key.scan) {
@@ -89,7 +94,7 @@ std::optional<std::size_t> ScrollList::choose(const ScrollListSpec& spec, std::s
                                                    .attribute = config_.menuWindowColor});
     windows_.putWindowTitle(2, spec.title);
     console_.hideCursor();
-    ListView view{spec.count, Page, 0, 0};
+    ListView view{spec.count, rowsShown(spec), 0, 0};
     view.goTo(first);
     std::string typed;
     for (;;) {
@@ -136,7 +141,11 @@ bool ScrollList::typeAhead(const ScrollListSpec& spec, const Key& key, std::stri
 void ScrollList::draw(const ScrollListSpec& spec, const ListView& view, const std::string& typed) {
     const int attribute = config_.menuWindowColor;
     screen_.qprint(HeadingRow, InnerLeft, fitted(" " + spec.heading), attribute);
-    for (std::size_t i = 0; i < Page; ++i) {
+    const std::size_t rows = rowsShown(spec);
+    for (std::size_t i = rows; i < Page; ++i)
+        screen_.qprint(FirstRow + static_cast<int>(i), InnerLeft,
+                       fitted(" " + spec.footer[i - rows]), attribute);
+    for (std::size_t i = 0; i < rows; ++i) {
         const std::size_t row = view.top + i;
         const int screenRow = FirstRow + static_cast<int>(i);
         const bool shown = row < spec.count;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cell_screen.h"
 #include "configuration/configuration.h"
@@ -39,6 +40,9 @@ struct ScrollListSpec {
     // The row that typed text leads to, nullopt when none; when not set,
     // typing is not taken.
     std::function<std::optional<std::size_t>(std::string_view typed)> find;
+    // Lines under the rows (totals and the like), which take the place of
+    // as many rows at the bottom of the page.
+    std::vector<std::string> footer{};
 };
 
 // A list too long for the screen in a window that fills it, in the colours

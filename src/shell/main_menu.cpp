@@ -8,6 +8,7 @@ constexpr int RecallItem = 1;
 // The file submenu first opens on the traffic run.
 constexpr int TrafficRunItem = 2;
 constexpr int SpecialPrintItem = 3;
+constexpr int StationLogItem = 4;
 } // namespace
 
 void MainMenu::loop() {
@@ -45,9 +46,11 @@ void MainMenu::loop() {
 }
 
 void MainMenu::fileSubmenu() {
-    const int choice = ui_.menus.choose(
-        "", {"Recall saved MARSgram", "Load MARSgram from saved traffic run", "Special PRINT Menu"},
-        fileMenuChoice_ == 0 ? TrafficRunItem : fileMenuChoice_);
+    const int choice =
+        ui_.menus.choose("",
+                         {"Recall saved MARSgram", "Load MARSgram from saved traffic run",
+                          "Special PRINT Menu", "Station log"},
+                         fileMenuChoice_ == 0 ? TrafficRunItem : fileMenuChoice_);
     if (choice == 0) return;
     fileMenuChoice_ = choice;
     if (fileMenuChoice_ == RecallItem) recallSaved();
@@ -57,6 +60,7 @@ void MainMenu::fileSubmenu() {
         // is not acted on here, so an append chosen there does nothing.
         printMenu_.printMenu(PrintMenuStart::SpecialOptions);
     }
+    if (fileMenuChoice_ == StationLogItem) fromStationLog();
     // Recall, the traffic run and the special print menu come back here
     // with nothing pending.
     clearRunMode(state_);
@@ -81,6 +85,18 @@ void MainMenu::loadFromTraffic() {
     if (!succeeded(state_)) return;
     traffic_.marsgram.timeOfReceipt = tor;
     setReviewMode(state_, ReviewMode::Reviewing);
+    reviewLoop_.run();
+}
+
+// A MARSgram of the log goes through the review loop as a recalled one
+// does, known again as the traffic message it was; there is no file to
+// offer for deletion.
+void MainMenu::fromStationLog() {
+    const std::optional<LogEntry> entry = logScreen_.choose();
+    if (!entry) return;
+    applySavedFields(entry->fields, traffic_.marsgram);
+    traffic_.marsgram.origin = entry->origin;
+    setRunMode(state_, SavedRequest::Recall);
     reviewLoop_.run();
 }
 

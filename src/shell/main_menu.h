@@ -5,6 +5,7 @@
 #include "print/print_menu.h"
 #include "review_loop.h"
 #include "saved/saved_marsgrams.h"
+#include "saved/station_log_screen.h"
 #include "screen/ui.h"
 #include "setup/setup.h"
 #include "traffic/file_run.h"
@@ -24,9 +25,10 @@ class MainMenu {
     };
 
     MainMenu(Ui& ui, SharedState& state, KeyboardRun& keyboardRun, SavedMarsgrams& saved,
-             ReviewLoop& reviewLoop, TrafficRun traffic, PrintMenu& printMenu, Setup& setup)
+             ReviewLoop& reviewLoop, TrafficRun traffic, PrintMenu& printMenu, Setup& setup,
+             StationLogScreen& logScreen)
         : ui_(ui), state_(state), keyboardRun_(keyboardRun), saved_(saved), reviewLoop_(reviewLoop),
-          traffic_(traffic), printMenu_(printMenu), setup_(setup) {}
+          traffic_(traffic), printMenu_(printMenu), setup_(setup), logScreen_(logScreen) {}
 
     // Returns when the operator chooses Exit, with the screen cleared.
     void loop();
@@ -35,6 +37,7 @@ class MainMenu {
     void fileSubmenu();
     void recallSaved();
     void loadFromTraffic();
+    void fromStationLog();
     void exitProgram();
 
     Ui& ui_;
@@ -45,6 +48,7 @@ class MainMenu {
     TrafficRun traffic_;
     PrintMenu& printMenu_;
     Setup& setup_;
+    StationLogScreen& logScreen_;
     // Item last chosen in the file submenu (0: none yet).
     int fileMenuChoice_ = 0;
 };

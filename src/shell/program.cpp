@@ -21,9 +21,9 @@ Program::Parts::Parts(Platform p, std::filesystem::path directory)
       reviewLoop(ui, state, marsgram, fieldSteps, finishing),
       keyboardRun(ui, state, marsgram, textWindow, fieldSteps, reviewLoop, finishing),
       startUp(ui, state, config, dataDirectory), fileRun(ui, state, marsgram, dataDirectory),
-      setup(ui, state, config, dataDirectory),
+      setup(ui, state, config, dataDirectory), stationLogScreen(ui, stationLog),
       mainMenu(ui, state, keyboardRun, saved, reviewLoop,
-               {fileRun, marsgram, timeOfReceipt, config}, printMenu, setup) {}
+               {fileRun, marsgram, timeOfReceipt, config}, printMenu, setup, stationLogScreen) {}
 
 Program::Program(Platform platform, std::filesystem::path dataDirectory)
     : parts_(std::make_unique<Parts>(platform, std::move(dataDirectory))) {

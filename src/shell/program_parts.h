@@ -20,6 +20,7 @@
 #include "review_loop.h"
 #include "saved/saved_marsgrams.h"
 #include "saved/station_log.h"
+#include "saved/station_log_screen.h"
 #include "screen/shared_state.h"
 #include "screen/ui.h"
 #include "setup/setup.h"
@@ -60,6 +61,7 @@ struct Program::Parts {
     StartUp startUp;
     FileRun fileRun;
     Setup setup;
+    StationLogScreen stationLogScreen;
     MainMenu mainMenu;
 };
 
