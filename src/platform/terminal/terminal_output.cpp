@@ -67,7 +67,9 @@ std::string TerminalOutput::parameter(const std::string& capability, int value) 
 const std::string& TerminalOutput::address(int row, int column) {
     const auto size = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_);
     if (addresses_.size() != size) addresses_.assign(size, {});
-    std::string& bytes = addresses_[static_cast<std::size_t>(row * columns_ + column)];
+    std::string& bytes =
+        addresses_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                   static_cast<std::size_t>(column)];
     if (bytes.empty()) bytes = withParameters(strings_.cursorAddress, row, column);
     return bytes;
 }
