@@ -122,7 +122,8 @@ std::vector<DiskCase> diskCases() {
              writeBytes(folder / "out.pdf", "%PDF old");
              ::chmod((folder / "out.pdf").c_str(), 0640);
              // Root replaces another user's file as that user's.
-             if (::geteuid() == 0) ::chown((folder / "out.pdf").c_str(), Nobody, Nobody);
+             if (::geteuid() == 0)
+                 EXPECT_EQ(::chown((folder / "out.pdf").c_str(), Nobody, Nobody), 0);
              return std::string();
          },
          "",
@@ -205,8 +206,8 @@ TEST(PdfTarget, TargetsOnDisk) {
             std::string reason;
             if (other) {
                 for (const auto& entry : fs::recursive_directory_iterator(folder))
-                    ::lchown(entry.path().c_str(), Nobody, Nobody);
-                ::chown(folder.c_str(), Nobody, Nobody);
+                    EXPECT_EQ(::lchown(entry.path().c_str(), Nobody, Nobody), 0);
+                EXPECT_EQ(::chown(folder.c_str(), Nobody, Nobody), 0);
                 reason = asNobody([&] { return job(folder / "out.pdf"); });
             } else {
                 reason = job(folder / "out.pdf");
