@@ -122,8 +122,9 @@ std::vector<DiskCase> diskCases() {
              writeBytes(folder / "out.pdf", "%PDF old");
              ::chmod((folder / "out.pdf").c_str(), 0640);
              // Root replaces another user's file as that user's.
-             if (::geteuid() == 0)
+             if (::geteuid() == 0) {
                  EXPECT_EQ(::chown((folder / "out.pdf").c_str(), Nobody, Nobody), 0);
+             }
              return std::string();
          },
          "",
