@@ -296,7 +296,7 @@ bool PdfWriter::finish() {
     std::uint64_t offset = head.size();
     // The page tree and the table, a piece at a time, so that a long
     // document needs no more memory for them than a short one.
-    constexpr std::size_t Piece = 64 * 1024;
+    constexpr std::size_t Piece = 8 * 1024;
     headOffsets[1] = written_;
     out_ = objectHead(2) + "<</Type/Pages/Count " + std::to_string(pageSizes_.size()) + "/Kids[";
     for (std::size_t i = 0; i < pageSizes_.size(); ++i) {
