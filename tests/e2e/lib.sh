@@ -253,6 +253,34 @@ text_marsgram_to_print_menu() {
     wait_for "[ Print Menu ]" " 1>  ${1^^}"
 }
 
+# From the main menu to the first address side of the print file on the
+# sheet feeder: Run MARSgrams from a FILE, Special PRINT Menu, form.
+print_the_print_file() {
+    start_brevane
+    wait_for_title_then_menu
+    keys Down Down
+    wait_for_highlight "Run MARSgrams from a FILE"
+    keys Enter
+    wait_for "Special PRINT Menu"
+    keys Down
+    wait_for_highlight "Special PRINT Menu"
+    keys Enter
+    wait_for "[ Special Options ]"
+    keys Down
+    wait_for_highlight "Print MARSgram form using sheet feeder"
+    keys Enter
+    wait_for "Print address side of MARSgram form first." "<CR> to continue"
+    keys Enter
+}
+
+# The main menu comes back with the file runs highlighted.
+exit_from_file_item() {
+    wait_for_highlight "Run MARSgrams from a FILE"
+    keys Down Down
+    wait_for_highlight "Exit"
+    keys Enter
+}
+
 # The terminal is as the shell had it: the full-screen mode is left, the
 # cursor shows, the keypad is back in normal mode, the program's screen is
 # gone, and a typed command runs and shows its output.

@@ -28,21 +28,7 @@ for target in "$FULL/run.pdf:No space left on device" "$READ_ONLY/run.pdf:Read-o
     file=${target%%:*} reason=${target#*:}
     type_line "export BREVANE_PRINTER=$(printf %q "pdf:$file")"
     : >"$OUTPUT"
-    start_brevane
-    wait_for_title_then_menu
-    keys Down Down
-    wait_for_highlight "Run MARSgrams from a FILE"
-    keys Enter
-    wait_for_highlight "Load MARSgram from saved traffic run"
-    keys Down
-    wait_for_highlight "Special PRINT Menu"
-    keys Enter
-    wait_for "[ Special Options ]"
-    keys Down
-    wait_for_highlight "Print MARSgram form using sheet feeder"
-    keys Enter
-    wait_for "Print address side of MARSgram form first." "<CR> to continue"
-    keys Enter
+    print_the_print_file
     # The first page goes to the file as soon as it ends, and fails there.
     wait_for_shown "not ready!  Printing stopped."
     wait_for_shown "$reason"
@@ -50,11 +36,7 @@ for target in "$FULL/run.pdf:No space left on device" "$READ_ONLY/run.pdf:Read-o
     ! output_has "Delete MARSGRAM.LIS?" || fail "the delete question was asked after a failed job"
     keys Escape
     wait_for "[ Main Menu ]"
-    # The bar stays on the item chosen last, two above Exit.
-    wait_for_highlight "Run MARSgrams from a FILE"
-    keys Down Down
-    wait_for_highlight "Exit"
-    keys Enter
+    exit_from_file_item
     wait_for_shell
     cmp -s "$DATA/MARSGRAM.LIS" "$WORK/kept.lis" || fail "the print file changed: $(cat -A "$DATA/MARSGRAM.LIS")"
     [[ ! -e $file ]] || fail "$file was left behind"

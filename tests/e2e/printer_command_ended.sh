@@ -13,34 +13,6 @@ printf '"221430Z DEC 26","1430 22 DEC 26 PST","SGT JOHN DOE","FORT BRAGG NC","",
 COMMAND_PID="$WORK/command.pid"
 start_shell
 
-# From the main menu to the first address side of the print file on the
-# sheet feeder: Run MARSgrams from a FILE, Special PRINT Menu, form.
-print_the_print_file() {
-    start_brevane
-    wait_for_title_then_menu
-    keys Down Down
-    wait_for_highlight "Run MARSgrams from a FILE"
-    keys Enter
-    wait_for "Special PRINT Menu"
-    keys Down
-    wait_for_highlight "Special PRINT Menu"
-    keys Enter
-    wait_for "[ Special Options ]"
-    keys Down
-    wait_for_highlight "Print MARSgram form using sheet feeder"
-    keys Enter
-    wait_for "Print address side of MARSgram form first." "<CR> to continue"
-    keys Enter
-}
-
-# The main menu comes back with the file runs highlighted.
-exit_from_file_item() {
-    wait_for_highlight "Run MARSgrams from a FILE"
-    keys Down Down
-    wait_for_highlight "Exit"
-    keys Enter
-}
-
 command_gone() {
     local state
     state=$(cat "/proc/$(cat "$COMMAND_PID")/stat" 2>/dev/null) || return 0
