@@ -184,6 +184,23 @@ TEST(PaperPrinter, BytesOutsideCodes) {
     }
 }
 
+// The one page the bytes print with the codes at those places.
+PrintedPage onlyPage(const std::string& bytes, const std::vector<CodePlace>& codes) {
+    PaperPrinter printer;
+    printer.feed(bytes, codes);
+    printer.endJob();
+    std::vector<PrintedPage> pages = printer.takePages();
+    EXPECT_EQ(pages.size(), 1u);
+    return pages.empty() ? PrintedPage() : pages[0];
+}
+
+std::vector<Face> facesOfLineOne(const PrintedPage& page, std::size_t columns) {
+    std::vector<Face> faces;
+    for (std::size_t column = 1; column <= columns; ++column)
+        faces.push_back(page.cell(1, static_cast<int>(column)).face);
+    return faces;
+}
+
 // The codes are where the channel says they are, whatever their bytes:
 // bytes inside a code take no place even when they are letters, the same
 // letters outside one print, a code with no bytes still acts, and places
@@ -216,14 +233,9 @@ TEST(PaperPrinter, CodesTakenByPlace) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        PaperPrinter printer;
-        printer.feed(test.bytes, test.codes);
-        printer.endJob();
-        const auto pages = printer.takePages();
-        ASSERT_EQ(pages.size(), 1u);
-        EXPECT_EQ(pages[0].text(1), test.text);
-        for (std::size_t i = 0; i < test.faces.size(); ++i)
-            EXPECT_EQ(pages[0].cell(1, static_cast<int>(i) + 1).face, test.faces[i]) << i + 1;
+        const PrintedPage page = onlyPage(test.bytes, test.codes);
+        EXPECT_EQ(page.text(1), test.text);
+        EXPECT_EQ(facesOfLineOne(page, test.faces.size()), test.faces);
     }
 }
 
@@ -256,13 +268,7 @@ TEST(PaperPrinter, SharedBytesKeepRoles) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        PaperPrinter printer;
-        printer.feed(test.bytes, test.codes);
-        printer.endJob();
-        const auto pages = printer.takePages();
-        ASSERT_EQ(pages.size(), 1u);
-        for (std::size_t i = 0; i < test.faces.size(); ++i)
-            EXPECT_EQ(pages[0].cell(1, static_cast<int>(i) + 1).face, test.faces[i]) << i + 1;
+        EXPECT_EQ(facesOfLineOne(onlyPage(test.bytes, test.codes), test.faces.size()), test.faces);
     }
 }
 
