@@ -3,8 +3,8 @@
 # (BREVANE_PRINTER=pdf:FILE, A4 paper): the file holds the two pages as
 # one document, on A4, with the MARSgram's lines.
 source "$(dirname "$0")/lib.sh"
-for tool in pdfinfo pdftotext; do
-    command -v "$tool" >/dev/null 2>&1 || skip "$tool (poppler-utils) is not installed"
+for tool in pdfinfo pdftotext qpdf; do
+    command -v "$tool" >/dev/null 2>&1 || skip "$tool (poppler-utils, qpdf) is not installed"
 done
 new_data_dir
 printf '"\033x1","\033x0","\0334","\0335","\033W1","\033W0","\033-1","\033-0","\033w1","\033w0","","","\033@",1,1,1,-1\r\n' \
@@ -27,6 +27,7 @@ keys Enter
 wait_for "[ Main Menu ]"
 choose_exit
 expect_terminal_restored
+checked=$(qpdf --check "$PRINTED" 2>&1) || fail "qpdf --check: $checked"
 info=$(pdfinfo "$PRINTED") || fail "not a PDF: $(head -c 200 "$PRINTED" | cat -A)"
 grep -q '^Pages: *2$' <<<"$info" || fail "pdfinfo: $info"
 grep -q '^Page size: *595.* x 841.* (A4)$' <<<"$info" || fail "pdfinfo: $info"
