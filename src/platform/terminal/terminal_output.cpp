@@ -59,9 +59,14 @@ void TerminalOutput::clear(const Pen& pen) {
     row_ = column_ = 0;
 }
 
-std::string TerminalOutput::parameter(const std::string& capability, int value) const {
-    if (capability.empty()) return {};
-    return withParameters(capability, value);
+const std::string& TerminalOutput::parameter(Formatted& strings, int value) {
+    static const std::string none;
+    if (strings.capability->empty() || value < 0) return none;
+    const auto index = static_cast<std::size_t>(value);
+    if (strings.byValue.size() <= index) strings.byValue.resize(index + 1);
+    std::string& bytes = strings.byValue[index];
+    if (bytes.empty()) bytes = withParameters(*strings.capability, value);
+    return bytes;
 }
 
 const std::string& TerminalOutput::address(int row, int column) {
@@ -81,9 +86,9 @@ std::optional<std::string> TerminalOutput::along(int column) {
     const auto consider = [&](std::string bytes) {
         if (!bytes.empty() && (!best || bytes.size() < best->size())) best = std::move(bytes);
     };
-    consider(parameter(strings_.columnAddress, column));
+    consider(parameter(columnAddresses_, column));
     if (column == 0) consider(strings_.carriageReturn);
-    if (column > column_) consider(parameter(strings_.cursorRight, column - column_));
+    if (column > column_) consider(parameter(rights_, column - column_));
     if (column == column_ - 1) consider(strings_.cursorLeft);
     return best;
 }
@@ -139,7 +144,7 @@ void TerminalOutput::put(const Pen& pen, std::string_view character) {
     if (++column_ >= columns_) cursorKnown_ = false;
 }
 
-bool TerminalOutput::erases(const Pen& pen, int count) const {
+bool TerminalOutput::erases(const Pen& pen, int count) {
     const CellStyle& style = pen.style;
     if (strings_.eraseCharacters.empty() || pen.lineDrawing || style.bold || style.blink ||
         style.reverse)
@@ -151,13 +156,12 @@ bool TerminalOutput::erases(const Pen& pen, int count) const {
     // cost of a move along the row; the erase itself is at least 4 bytes.
     constexpr std::size_t MoveCost = 8;
     if (count <= 4 + static_cast<int>(MoveCost)) return false;
-    return static_cast<std::size_t>(count) >
-           parameter(strings_.eraseCharacters, count).size() + MoveCost;
+    return static_cast<std::size_t>(count) > parameter(erases_, count).size() + MoveCost;
 }
 
 void TerminalOutput::erase(const Pen& pen, int count) {
     setPen(pen);
-    pending_ += parameter(strings_.eraseCharacters, count);
+    pending_ += parameter(erases_, count);
 }
 
 // Select graphic rendition sequences in a row are sent as one: the
@@ -219,12 +223,12 @@ void TerminalOutput::setPen(const Pen& pen) {
 }
 
 void TerminalOutput::setColours(const CellStyle& style) {
-    const auto colour = [&](const std::string& capability, int now, int wanted) {
+    const auto colour = [&](Formatted& strings, int now, int wanted) {
         if (wanted == DefaultColour || wanted == now) return;
-        attribute(parameter(capability, strings_.blueFirstColours ? blueFirst(wanted) : wanted));
+        attribute(parameter(strings, strings_.blueFirstColours ? blueFirst(wanted) : wanted));
     };
-    colour(strings_.foreground, pen_.style.foreground, style.foreground);
-    colour(strings_.background, pen_.style.background, style.background);
+    colour(foregrounds_, pen_.style.foreground, style.foreground);
+    colour(backgrounds_, pen_.style.background, style.background);
 }
 
 bool TerminalOutput::flush() {

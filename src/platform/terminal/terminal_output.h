@@ -49,7 +49,7 @@ class TerminalOutput {
     void put(const Pen& pen, std::string_view character);
     // True when count blanks of the pen are fewer bytes erased than
     // written and look the same erased.
-    bool erases(const Pen& pen, int count) const;
+    bool erases(const Pen& pen, int count);
     // Blanks count cells from the cursor on, leaving the cursor where it is.
     void erase(const Pen& pen, int count);
     // A string of the terminal's own, such as its bell, sent as it is.
@@ -67,7 +67,12 @@ class TerminalOutput {
     void setColours(const CellStyle& style);
     void attribute(const std::string& string);
     void endAttributes();
-    std::string parameter(const std::string& capability, int value) const;
+    // A string of one parameter, worked out once for each value.
+    struct Formatted {
+        const std::string* capability;
+        std::vector<std::string> byValue;
+    };
+    const std::string& parameter(Formatted& strings, int value);
     const std::string& address(int row, int column);
     std::optional<std::string> along(int column);
     const std::string& move(int row, int column);
@@ -93,6 +98,9 @@ class TerminalOutput {
     Move lastMove_{false, -1, -1, -1, -1};
     std::string lastMoveBytes_;
     std::vector<std::string> addresses_;
+    Formatted columnAddresses_{&strings_.columnAddress, {}}, rights_{&strings_.cursorRight, {}},
+        erases_{&strings_.eraseCharacters, {}}, foregrounds_{&strings_.foreground, {}},
+        backgrounds_{&strings_.background, {}};
     bool penKnown_ = false;
     Pen pen_;
 };
