@@ -46,9 +46,23 @@ void Console::write(std::string_view text) {
     }
 }
 
+// A prompt area is cleared with hundreds of blanks at every step: the
+// blanks up to the end of the row are filled at once, and the cursor
+// moves on as writing them one by one would move it.
 void Console::writeBlanks(int count) {
-    for (int i = 0; i < count; ++i)
-        write(" ");
+    while (count > 0) {
+        ScreenImage& image = screen_.image();
+        const int column = image.cursorColumn;
+        const int run = std::min(count, ScreenColumns - column);
+        std::fill_n(image.cells[image.cursorRow - 1].begin() + (column - 1), run,
+                    Cell{' ', static_cast<std::uint8_t>(attribute_)});
+        image.cursorColumn += run;
+        count -= run;
+        if (count > 0) {
+            write(" ");
+            --count;
+        }
+    }
 }
 
 namespace {
