@@ -171,6 +171,8 @@ ScreenImage startingScreen() {
     for (auto& row : image.cells)
         row.fill(Cell{' ', 0x17});
     write(image, 1, 1, " Brevane 2.3  NNN0XYZ", 0x1E);
+    for (int row = 11; row <= 14; ++row)
+        write(image, row, 3, "TEXT OF THE MARSGRAM LINE " + std::to_string(row), 0x1B);
     frame(image, 4, 20, 9, 60, 0x1F);
     write(image, 5, 22, " Run TEXT MARSgrams   ", 0x70);
     write(image, 6, 22, " Run NMAT ONE MARSgrams", 0x1F);
@@ -198,6 +200,17 @@ const std::vector<ChangeCase>& changes() {
               frame(image, 10, 10, 16, 50, 0x4F);
               write(image, 12, 12, "MARSGRAM.DAT non-existant!", 0xCE); // blinking
               image.cursorVisible = false;
+          }},
+          {[](ScreenImage& image) { image = startingScreen(); }}}},
+        {"menu given way to a shorter one",
+         {{[](ScreenImage& image) {
+              const ScreenImage start = startingScreen();
+              for (int row = 6; row <= 10; ++row)
+                  image.cells[row - 1] = ScreenImage{}.cells[0];
+              frame(image, 4, 20, 7, 60, 0x1F);
+              write(image, 5, 22, " Recall saved MARSgram", 0x70);
+              for (int row = 11; row <= 14; ++row) // a block of text moves up
+                  image.cells[row - 2] = start.cells[row - 1];
           }},
           {[](ScreenImage& image) { image = startingScreen(); }}}},
         {"menu bar moved",

@@ -1,8 +1,9 @@
 #include "screen_writer.h"
 
-#include "terminal_type.h"
-
 #include <algorithm>
+#include <cstring>
+
+#include "terminal_type.h"
 
 namespace brevane {
 
@@ -11,12 +12,27 @@ namespace {
 // What an empty screen holds: blanks of light grey on black.
 constexpr Cell EmptyCell{' ', 0x07};
 
+// About the bytes of two scroll regions and a cursor address.
+constexpr int ScrollCost = 26;
+
+// Cells are two plain bytes: rows compare as memory, at a small part of
+// the cost of comparing them cell by cell.
+bool same(const std::array<Cell, ScreenColumns>& one,
+          const std::array<Cell, ScreenColumns>& other) {
+    static_assert(sizeof(Cell) == 2);
+    return std::memcmp(one.data(), other.data(), sizeof one) == 0;
+}
+
 } // namespace
 
 ScreenWriter::ScreenWriter(const TerminalStrings& strings, TerminalSize size, OutputSink sink)
     : strings_(strings), size_(size), output_(strings, size.rows, size.columns, std::move(sink)) {
     for (int attribute = 0; attribute < 256; ++attribute)
         pens_[attribute] = Pen{styleOf(static_cast<std::uint8_t>(attribute), strings.colourMode)};
+    for (int code = 0; code < 256; ++code) {
+        const Glyph& glyph = strings.glyphs[code];
+        glyphBytes_[code] = glyph.bytes == " " ? 0 : static_cast<int>(glyph.bytes.size());
+    }
 }
 
 void ScreenWriter::start() {
@@ -72,9 +88,111 @@ void ScreenWriter::paintWhole() {
 
 void ScreenWriter::writeChanges() {
     if (!image_.cursorVisible) setCursorVisible(false);
+    moveRows();
     for (int row = 0; row < rowsShown(); ++row)
         writeRow(row);
     placeCursor();
+}
+
+// Rows that moved up or down, as when a window gives way to a shorter one
+// at the same top, are scrolled into place within a scroll region where
+// that takes fewer bytes than writing them again.
+void ScreenWriter::moveRows() {
+    if (strings_.scrollRegion.empty() || strings_.scrollForward.empty() ||
+        strings_.scrollReverse.empty())
+        return;
+    constexpr int LongestShift = 8;
+    for (int row = 0; row < rowsShown(); ++row) {
+        // A row of blanks is erased at little cost wherever it comes from.
+        if (!rowKnown(row) || same(image_.cells[row], shown_.cells[row]) ||
+            rowCost(row) <= ScrollCost)
+            continue;
+        for (int distance = 1; distance <= LongestShift; ++distance)
+            for (const int shift : {distance, -distance}) {
+                const int moved = movedRows(row, shift);
+                if (moved == 0) continue;
+                const int top = shift > 0 ? row : row + shift;
+                const int bottom = shift > 0 ? row + moved - 1 + shift : row + moved - 1;
+                if (!worthScrolling(top, bottom, shift, moved)) continue;
+                scroll(top, bottom, shift);
+                row += moved - 1;
+                distance = LongestShift;
+                break;
+            }
+    }
+}
+
+// How many rows from this one on show what the terminal shows shift rows
+// further down (up, for a negative shift).
+int ScreenWriter::movedRows(int row, int shift) const {
+    int end = row;
+    while (end < rowsShown() && end + shift >= 0 && end + shift < rowsShown() &&
+           rowKnown(end + shift) && !same(image_.cells[end], shown_.cells[end]) &&
+           same(image_.cells[end], shown_.cells[end + shift]))
+        ++end;
+    return end - row;
+}
+
+// The rows moved are not written again, but the rows scrolled in must be,
+// and so must any of the region's rows that showed the right cells.
+bool ScreenWriter::worthScrolling(int top, int bottom, int shift, int moved) const {
+    const int distance = shift > 0 ? shift : -shift;
+    int saved = 0, cost = 0;
+    for (int row = top; row <= bottom; ++row) {
+        const bool movedRow = shift > 0 ? row < top + moved : row >= top + distance;
+        if (movedRow)
+            saved += rowCost(row);
+        else if (rowKnown(row) && same(image_.cells[row], shown_.cells[row]))
+            cost += rowCost(row);
+    }
+    cost += ScrollCost + distance * static_cast<int>(strings_.scrollForward.size());
+    return saved > cost;
+}
+
+// About the bytes that writing the row takes: its characters but the
+// blanks, which are erased, and a change of colours for each new attribute.
+int ScreenWriter::rowCost(int row) const {
+    constexpr int AttributeCost = 10;
+    int cost = 0;
+    for (int column = 0; column < ScreenColumns; ++column) {
+        const Cell& cell = image_.cells[row][column];
+        cost += glyphBytes_[cell.character];
+        if (column > 0 && cell.attribute != image_.cells[row][column - 1].attribute)
+            cost += AttributeCost;
+    }
+    return cost;
+}
+
+std::string ScreenWriter::fullScrollRegion() const {
+    return withParameters(strings_.scrollRegion, 0, size_.rows - 1);
+}
+
+// Within the region from top to bottom the rows move up by shift (down,
+// for a negative shift); the rows scrolled in are blank, to be written.
+void ScreenWriter::scroll(int top, int bottom, int shift) {
+    const int distance = shift > 0 ? shift : -shift;
+    output_.send(withParameters(strings_.scrollRegion, top, bottom));
+    output_.forget(); // setting the region moves the cursor home
+    output_.moveTo(shift > 0 ? bottom : top, 0);
+    for (int line = 0; line < distance; ++line)
+        output_.send(shift > 0 ? strings_.scrollForward : strings_.scrollReverse);
+    output_.send(fullScrollRegion());
+    output_.forget();
+    if (shift > 0) {
+        for (int row = top; row <= bottom - distance; ++row) {
+            shown_.cells[row] = shown_.cells[row + distance];
+            known_[row] = known_[row + distance];
+        }
+        for (int row = bottom - distance + 1; row <= bottom; ++row)
+            known_[row].reset();
+    } else {
+        for (int row = bottom; row >= top + distance; --row) {
+            shown_.cells[row] = shown_.cells[row - distance];
+            known_[row] = known_[row - distance];
+        }
+        for (int row = top; row < top + distance; ++row)
+            known_[row].reset();
+    }
 }
 
 bool ScreenWriter::changed(int row, int column) const {
@@ -82,7 +200,7 @@ bool ScreenWriter::changed(int row, int column) const {
 }
 
 void ScreenWriter::writeRow(int row) {
-    if (known_[row].all() && image_.cells[row] == shown_.cells[row]) return;
+    if (known_[row].all() && same(image_.cells[row], shown_.cells[row])) return;
     int writtenBlanksEnd = 0; // blanks found before that are written, not erased
     for (int column = 0; column < ScreenColumns; ++column) {
         if (!changed(row, column)) continue;
@@ -114,7 +232,7 @@ bool ScreenWriter::writeBlanks(int row, int& column, int& writtenBlanksEnd) {
 // How many changed blanks of one attribute there are from a cell on.
 int ScreenWriter::changedBlanks(int row, int column) const {
     const Cell first = image_.cells[row][column];
-    if (strings_.glyphs[first.character].bytes != " ") return 0;
+    if (glyphBytes_[first.character] != 0) return 0;
     int end = column;
     while (end < ScreenColumns && image_.cells[row][end] == first && changed(row, end))
         ++end;
@@ -243,7 +361,7 @@ void ScreenWriter::send() {
 }
 
 std::string ScreenWriter::giveBack(bool blankScreen) const {
-    std::string bytes = strings_.lineDrawingOff + strings_.normal;
+    std::string bytes = strings_.lineDrawingOff + strings_.normal + fullScrollRegion();
     if (blankScreen && !strings_.clearScreen.empty()) {
         bytes += strings_.clearScreen;
     } else if (strings_.fullScreenOff.empty() && !strings_.cursorAddress.empty()) {

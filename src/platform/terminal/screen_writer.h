@@ -49,6 +49,13 @@ class ScreenWriter {
 
     void paintWhole();
     void writeChanges();
+    void moveRows();
+    int movedRows(int row, int shift) const;
+    bool worthScrolling(int top, int bottom, int shift, int moved) const;
+    void scroll(int top, int bottom, int shift);
+    int rowCost(int row) const;
+    bool rowKnown(int row) const { return known_[row].all(); }
+    std::string fullScrollRegion() const;
     void writeRow(int row);
     bool writeBlanks(int row, int& column, int& writtenBlanksEnd);
     void writeGap(int row, int column);
@@ -68,6 +75,8 @@ class ScreenWriter {
     TerminalSize size_;
     TerminalOutput output_;
     std::array<Pen, 256> pens_;
+    // The bytes of each code's glyph, 0 for a blank.
+    std::array<int, 256> glyphBytes_{};
     ScreenImage image_;
     // The cells the terminal shows; a cell not known must be written.
     ScreenImage shown_;

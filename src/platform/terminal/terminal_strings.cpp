@@ -75,6 +75,9 @@ TerminalStrings stringsOfEntry(bool utf8, bool noColour,
     strings.clearScreen = terminfoString("clear");
     strings.eraseCharacters = terminfoString("ech");
     strings.erasesInColour = flag("bce");
+    strings.scrollRegion = terminfoString("csr");
+    strings.scrollForward = terminfoString("ind");
+    strings.scrollReverse = terminfoString("ri");
     strings.fullScreenOn = terminfoString("smcup");
     strings.fullScreenOff = terminfoString("rmcup");
     strings.keypadOn = terminfoString("smkx");

@@ -21,6 +21,8 @@ struct TerminalStrings {
     // Erasing: clear, ech; whether erased cells take the background colour (bce).
     std::string clearScreen, eraseCharacters;
     bool erasesInColour = false;
+    // Scrolling a part of the screen: csr, ind, ri.
+    std::string scrollRegion, scrollForward, scrollReverse;
     // Video attributes: sgr0, bold, blink, rev; the line-drawing set: smacs,
     // rmacs, enacs.
     std::string normal, bold, blink, reverse;
