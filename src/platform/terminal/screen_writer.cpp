@@ -29,9 +29,16 @@ ScreenWriter::ScreenWriter(const TerminalStrings& strings, TerminalSize size, Ou
     : strings_(strings), size_(size), output_(strings, size.rows, size.columns, std::move(sink)) {
     for (int attribute = 0; attribute < 256; ++attribute)
         pens_[attribute] = Pen{styleOf(static_cast<std::uint8_t>(attribute), strings.colourMode)};
+    // Blanks are erased where the terminal erases in the cells' colours,
+    // at no cost for each of them; elsewhere each is a byte.
+    const bool erasesBlanks =
+        !strings.eraseCharacters.empty() &&
+        (strings.colourMode == ColourMode::Monochrome || strings.erasesInColour);
     for (int code = 0; code < 256; ++code) {
         const Glyph& glyph = strings.glyphs[code];
-        glyphBytes_[code] = glyph.bytes == " " ? 0 : static_cast<int>(glyph.bytes.size());
+        blanks_[code] = glyph.bytes == " ";
+        glyphBytes_[code] =
+            blanks_[code] && erasesBlanks ? 0 : static_cast<int>(glyph.bytes.size());
     }
 }
 
@@ -214,14 +221,22 @@ void ScreenWriter::writeRow(int row) {
 }
 
 // A run of changed blanks of one attribute is erased where that takes
-// fewer bytes; column then moves to the run's last cell.
+// fewer bytes, else written at once; column then moves to the run's last cell.
 bool ScreenWriter::writeBlanks(int row, int& column, int& writtenBlanksEnd) {
-    const int blanks = column < writtenBlanksEnd ? 0 : changedBlanks(row, column);
+    int blanks = column < writtenBlanksEnd ? 0 : changedBlanks(row, column);
     writtenBlanksEnd = std::max(writtenBlanksEnd, column + blanks);
     const Pen pen = penOf(image_.cells[row][column]);
-    if (blanks == 0 || !output_.erases(pen, blanks)) return false;
+    if (blanks == 0) return false;
     output_.moveTo(row, column);
-    output_.erase(pen, blanks);
+    if (output_.erases(pen, blanks)) {
+        output_.erase(pen, blanks);
+    } else {
+        // A run of blanks is written at once; the last cell keeps its care.
+        blanks = std::min(blanks,
+                          lastCell(row, ScreenColumns - 1) ? ScreenColumns - 1 - column : blanks);
+        if (blanks == 0) return false;
+        output_.putBlanks(pen, blanks);
+    }
     std::copy_n(image_.cells[row].begin() + column, blanks, shown_.cells[row].begin() + column);
     for (int cell = column; cell < column + blanks; ++cell)
         known_[row].set(cell);
@@ -232,7 +247,7 @@ bool ScreenWriter::writeBlanks(int row, int& column, int& writtenBlanksEnd) {
 // How many changed blanks of one attribute there are from a cell on.
 int ScreenWriter::changedBlanks(int row, int column) const {
     const Cell first = image_.cells[row][column];
-    if (glyphBytes_[first.character] != 0) return 0;
+    if (!blanks_[first.character]) return 0;
     int end = column;
     while (end < ScreenColumns && image_.cells[row][end] == first && changed(row, end))
         ++end;

@@ -75,7 +75,8 @@ class ScreenWriter {
     TerminalSize size_;
     TerminalOutput output_;
     std::array<Pen, 256> pens_;
-    // The bytes of each code's glyph, 0 for a blank.
+    // Which codes are blanks, and about the bytes of each code's glyph.
+    std::array<bool, 256> blanks_{};
     std::array<int, 256> glyphBytes_{};
     ScreenImage image_;
     // The cells the terminal shows; a cell not known must be written.

@@ -144,6 +144,13 @@ void TerminalOutput::put(const Pen& pen, std::string_view character) {
     if (++column_ >= columns_) cursorKnown_ = false;
 }
 
+void TerminalOutput::putBlanks(const Pen& pen, int count) {
+    setPen(pen);
+    pending_.append(static_cast<std::size_t>(count), ' ');
+    column_ += count;
+    if (column_ >= columns_) cursorKnown_ = false;
+}
+
 bool TerminalOutput::erases(const Pen& pen, int count) {
     const CellStyle& style = pen.style;
     if (strings_.eraseCharacters.empty() || pen.lineDrawing || style.bold || style.blink ||

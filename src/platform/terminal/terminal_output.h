@@ -47,6 +47,8 @@ class TerminalOutput {
     void usePen(const Pen& pen) { setPen(pen); }
     // One cell's character, in the terminal's encoding, at the cursor.
     void put(const Pen& pen, std::string_view character);
+    // Count blanks of the pen, written.
+    void putBlanks(const Pen& pen, int count);
     // True when count blanks of the pen are fewer bytes erased than
     // written and look the same erased.
     bool erases(const Pen& pen, int count);
