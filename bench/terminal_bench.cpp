@@ -7,7 +7,7 @@
 //    screen, median, against the bare program's answer to a key; and from
 //    a lone Esc in the file submenu to the main menu (the escape delay);
 //  - where valgrind is installed, the instructions callgrind counts for the
-//    start-up (against the bare program's) and per window open and close
+//    start-up (against the bare programs') and per window open and close
 //    (the file submenu and Esc), with the bytes that step writes.
 // Prints figures and their ratios; no targets.
 //
@@ -245,9 +245,9 @@ std::optional<long long> instructionsFor(const Setting& setting, int windows,
     return totalInstructions(counts);
 }
 
-std::optional<long long> bareInstructions(const Setting& setting) {
+std::optional<long long> bareInstructions(const Setting& setting, const std::string& bare) {
     const fs::path counts = setting.directory / "callgrind.bare";
-    PtySession session(underCallgrind(setting, setting.bare, counts));
+    PtySession session(underCallgrind(setting, bare, counts));
     if (!session.waitFor("[ Bare ]", 60s)) return std::nullopt;
     session.send("\r");
     if (!session.waitForExit(60s)) return std::nullopt;
@@ -264,17 +264,21 @@ void measureInstructions(const Setting& setting) {
     std::size_t bytes = 0, unused = 0;
     const auto none = instructionsFor(setting, 0, unused);
     const auto some = instructionsFor(setting, Windows, bytes);
-    const auto reference = bareInstructions(setting);
-    if (!none || !some || !reference) {
+    const auto reference = bareInstructions(setting, setting.bare);
+    // The program links the shared C++ library, whose loading the bare C
+    // program does not pay for.
+    const auto referenceCxx = bareInstructions(setting, setting.bareCxx);
+    if (!none || !some || !reference || !referenceCxx) {
         std::printf("  instructions: the run under callgrind failed\n");
         return;
     }
+    const auto millions = [](long long count) { return static_cast<double>(count) / 1e6; };
     std::printf("  instructions, callgrind: start-up to the main menu and Exit %.2f M, bare "
-                "curses %.2f M, ratio %.2f\n"
+                "curses %.2f M, bare + libstdc++ %.2f M, ratio %.2f (to bare + libstdc++)\n"
                 "  window step (file submenu open, Esc): %.3f M instructions, %zu bytes\n",
-                static_cast<double>(*none) / 1e6, static_cast<double>(*reference) / 1e6,
-                static_cast<double>(*none) / static_cast<double>(*reference),
-                static_cast<double>(*some - *none) / Windows / 1e6, bytes);
+                millions(*none), millions(*reference), millions(*referenceCxx),
+                static_cast<double>(*none) / static_cast<double>(*referenceCxx),
+                millions(*some - *none) / Windows, bytes);
 }
 
 } // namespace
