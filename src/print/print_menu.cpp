@@ -157,7 +157,7 @@ void PrintMenu::logSinglePrint() {
 // file of any length goes into the log in the same memory; one warning
 // at most, however many batches fail.
 void PrintMenu::logPrintFileRun() {
-    constexpr std::size_t Batch = 256;
+    constexpr std::size_t Batch = 32;
     if (printed_ != LogAction::PrintedFileRun) return;
     PrintFileReader file;
     if (file.open(files::resolveName(dataDirectory_, printFileName(config_.savedPath))) !=
