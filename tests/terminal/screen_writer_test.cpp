@@ -213,6 +213,12 @@ const std::vector<ChangeCase>& changes() {
                   image.cells[row - 2] = start.cells[row - 1];
           }},
           {[](ScreenImage& image) { image = startingScreen(); }}}},
+        {"cells far apart on rows in turn", {{[](ScreenImage& image) {
+             for (int row = 12; row <= 16; row += 2) {
+                 write(image, row, 70, "A", 0x17);
+                 write(image, row + 1, 5, "B", 0x17);
+             }
+         }}}},
         {"menu bar moved",
          {{[](ScreenImage& image) {
               write(image, 5, 22, " Run TEXT MARSgrams   ", 0x1F);

@@ -88,7 +88,11 @@ std::optional<std::string> TerminalOutput::along(int column) {
     };
     consider(parameter(columnAddresses_, column));
     if (column == 0) consider(strings_.carriageReturn);
+    // A terminal without hpa (a vt220) goes along by its start or by steps.
+    if (column > 0 && !strings_.carriageReturn.empty() && !strings_.cursorRight.empty())
+        consider(strings_.carriageReturn + parameter(rights_, column));
     if (column > column_) consider(parameter(rights_, column - column_));
+    if (column < column_) consider(parameter(lefts_, column_ - column));
     if (column == column_ - 1) consider(strings_.cursorLeft);
     return best;
 }

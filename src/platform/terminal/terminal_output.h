@@ -101,8 +101,8 @@ class TerminalOutput {
     std::string lastMoveBytes_;
     std::vector<std::string> addresses_;
     Formatted columnAddresses_{&strings_.columnAddress, {}}, rights_{&strings_.cursorRight, {}},
-        erases_{&strings_.eraseCharacters, {}}, foregrounds_{&strings_.foreground, {}},
-        backgrounds_{&strings_.background, {}};
+        lefts_{&strings_.cursorLeftBy, {}}, erases_{&strings_.eraseCharacters, {}},
+        foregrounds_{&strings_.foreground, {}}, backgrounds_{&strings_.background, {}};
     bool penKnown_ = false;
     Pen pen_;
 };

@@ -35,6 +35,7 @@ void readMoves(TerminalStrings& strings) {
     strings.cursorDown = terminfoString("cud1");
     strings.cursorRight = terminfoString("cuf");
     strings.cursorLeft = terminfoString("cub1");
+    strings.cursorLeftBy = terminfoString("cub");
     strings.carriageReturn = terminfoString("cr");
     strings.movesInAttributes = flag("msgr");
     strings.cursorInvisible = terminfoString("civis");

@@ -13,9 +13,10 @@ namespace brevane {
 // back, how it treats its last cell, and how each cell's character and
 // colours are written. An empty string is one the terminal lacks.
 struct TerminalStrings {
-    // Moving the cursor: cup, hpa, cud1, cuf, cub1, cr; whether a move is
-    // safe with attributes on (msgr).
-    std::string cursorAddress, columnAddress, cursorDown, cursorRight, cursorLeft, carriageReturn;
+    // Moving the cursor: cup, hpa, cud1, cuf, cub1, cub, cr; whether a move
+    // is safe with attributes on (msgr).
+    std::string cursorAddress, columnAddress, cursorDown, cursorRight, cursorLeft, cursorLeftBy,
+        carriageReturn;
     bool movesInAttributes = true;
     std::string cursorInvisible, cursorNormal; // civis, cnorm
     // Erasing: clear, ech; whether erased cells take the background colour (bce).
