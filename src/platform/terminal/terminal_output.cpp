@@ -175,8 +175,10 @@ void TerminalOutput::erase(const Pen& pen, int count) {
     pending_ += parameter(erases_, count);
 }
 
-// Select graphic rendition sequences in a row are sent as one: the
-// parameters joined by semicolons, as every terminal that takes them reads them.
+// The select graphic rendition sequences of one change of pen are sent as
+// one, their parameters joined by semicolons, as every terminal that takes
+// them reads them; the other bytes of the change (a character set chosen)
+// go before them, as they do not depend on each other.
 void TerminalOutput::attribute(const std::string& string) {
     std::string_view rest = string;
     while (!rest.empty()) {
@@ -188,7 +190,6 @@ void TerminalOutput::attribute(const std::string& string) {
             rest.remove_prefix(length);
             continue;
         }
-        endAttributes();
         pending_ += rest.front();
         rest.remove_prefix(1);
     }
