@@ -107,9 +107,11 @@ TEST(PdfPrintFile, FaultKeepsPrintFile) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         if (test.reason == "Permission denied" && ::geteuid() == 0) {
-            std::cout << "[  SKIPPED ] " << test.name
-                      << ": root writes into a read-only folder (the end-to-end run mounts a "
-                         "read-only file system instead)\n";
+            // Said as a note, not as a skip: ctest would take a skip line for
+            // the whole test, whose other rows did run.
+            std::cout << "Note: the row " << test.name
+                      << " is left out: root writes into a read-only folder (the end-to-end "
+                         "run mounts a read-only file system instead)\n";
             continue;
         }
         JobEndNoted port("pdf:" + test.file.string(), test.file);
