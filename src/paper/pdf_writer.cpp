@@ -254,6 +254,12 @@ PdfWriter::PdfWriter(PaperSize paper, Sink sink)
 
 PdfWriter::~PdfWriter() = default;
 
+void PdfWriter::startOver() {
+    written_ = 0;
+    pageSizes_.clear();
+    failed_ = false;
+}
+
 bool PdfWriter::put(const std::string& bytes) {
     if (failed_ || !sink_(bytes)) failed_ = true;
     written_ += bytes.size();

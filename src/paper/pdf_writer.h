@@ -46,6 +46,10 @@ class PdfWriter {
     // bytes.
     bool finish();
     int pageCount() const { return static_cast<int>(pageSizes_.size()); }
+    // Begins a new, empty document for the same sink, as a new writer
+    // would, keeping the compressor: a page printed as a document of its
+    // own costs no new one.
+    void startOver();
 
   private:
     bool put(const std::string& bytes);

@@ -54,6 +54,8 @@ bool PdfPrinterPort::endJob() {
     printer_.reset();
     codes_.clear();
     jobDocument_.reset();
+    pageDocument_.reset();
+    pageBytes_ = std::string();
     failed_ = false;
     return succeeded;
 }
@@ -67,9 +69,21 @@ void PdfPrinterPort::drawEndedPages() {
             if (!jobDocument_->add(page, paper_)) failed_ = true;
             continue;
         }
-        const std::unique_ptr<PdfWriter> single = newDocument();
-        if (!single->add(page, paper_) || !single->finish() || !output_.endPage()) failed_ = true;
+        if (!sendPage(page)) failed_ = true;
     }
+}
+
+bool PdfPrinterPort::sendPage(const PrintedPage& page) {
+    if (!pageDocument_)
+        pageDocument_ =
+            std::make_unique<PdfWriter>(output_.paperSize(), [this](const std::string& bytes) {
+                pageBytes_ += bytes;
+                return true;
+            });
+    pageBytes_.clear();
+    pageDocument_->startOver();
+    return pageDocument_->add(page, paper_) && pageDocument_->finish() &&
+           output_.send(pageBytes_) && output_.endPage();
 }
 
 std::unique_ptr<PdfWriter> PdfPrinterPort::newDocument() {

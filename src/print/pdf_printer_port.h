@@ -46,12 +46,18 @@ class PdfPrinterPort : public PrinterPort {
     // Feeds the bytes to the paper printer, with the codes told for them.
     void print(const std::string& bytes);
     std::unique_ptr<PdfWriter> newDocument();
+    // Hands the page to a command as a document of its own, in one piece.
+    bool sendPage(const PrintedPage& page);
 
     PrinterPort& output_;
     std::optional<PaperPrinter> printer_;
     std::vector<CodePlace> codes_;
     PrinterPaper paper_ = PrinterPaper::Plain;
     std::unique_ptr<PdfWriter> jobDocument_;
+    // For a command: the writer of each page's document, kept for the job,
+    // and the bytes of the page it is writing.
+    std::unique_ptr<PdfWriter> pageDocument_;
+    std::string pageBytes_;
     bool failed_ = false;
 };
 

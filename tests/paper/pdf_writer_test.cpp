@@ -232,6 +232,28 @@ TEST_F(PdfWriterTest, PagesGoOutAsTheyEnd) {
               std::string::npos);
 }
 
+// A writer started over writes each new document as a new writer would,
+// also after one whose sink refused bytes.
+TEST(PdfWriter, StartOverIsAFreshDocument) {
+    const std::vector<PrintedPage> pages = plainPaperPages(testing::fullCase());
+    const std::string fresh = documentOf({pages[1]}, PaperSize::Letter);
+    std::string bytes;
+    bool refuse = true;
+    PdfWriter writer(PaperSize::Letter, [&](const std::string& piece) {
+        bytes += piece;
+        return !refuse;
+    });
+    EXPECT_FALSE(writer.add(pages[0], PrinterPaper::Form));
+    for (int document = 0; document < 2; ++document) {
+        refuse = false;
+        bytes.clear();
+        writer.startOver();
+        ASSERT_TRUE(writer.add(pages[1], PrinterPaper::Form));
+        ASSERT_TRUE(writer.finish());
+        EXPECT_EQ(bytes, fresh) << "document " << document;
+    }
+}
+
 // Once the sink refuses bytes, nothing more is handed to it.
 TEST(PdfWriter, StopsAtRefusedBytes) {
     const std::vector<PrintedPage> pages = plainPaperPages(testing::fullCase());
