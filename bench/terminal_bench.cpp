@@ -8,7 +8,10 @@
 //    a lone Esc in the file submenu to the main menu (the escape delay);
 //  - where valgrind is installed, the instructions callgrind counts for the
 //    start-up (against the bare programs') and per window open and close
-//    (the file submenu and Esc), with the bytes that step writes.
+//    (the file submenu and Esc), with the bytes that step writes;
+//  - the bytes of that step beside those curses sends to paint the same
+//    two screens, cell for cell in the same colours, on the same terminal
+//    (brevane_curses_window_step, found beside this program).
 // Prints figures and their ratios; no targets.
 //
 //   brevane_terminal_bench brevane bare bare-with-libstdc++ [runs [TERM...]]
@@ -43,7 +46,7 @@ const std::vector<std::string> StandardTypes = {"xterm-256color", "tmux-256color
                                                 "linux", "vt220"};
 
 struct Setting {
-    std::string program, bare, bareCxx;
+    std::string program, bare, bareCxx, cursesStep;
     fs::path directory;
     std::string term;
 };
@@ -254,6 +257,48 @@ std::optional<long long> bareInstructions(const Setting& setting, const std::str
     return totalInstructions(counts);
 }
 
+// The bytes of the last of a few window steps (the file submenu opened by
+// Enter and closed by Esc) of the program, and of curses painting the same
+// two screens at two keys.
+std::optional<std::size_t> stepBytes(const Setting& setting, bool curses) {
+    PtySession session(optionsFor(setting, {curses ? setting.cursesStep : setting.program}));
+    if (!session.waitFor("Exit", 10s)) return std::nullopt;
+    session.waitForQuiet(100ms, 5s);
+    if (!curses) {
+        session.send(Down);
+        session.send(Down);
+        session.waitForQuiet(100ms, 5s);
+    }
+    std::size_t bytes = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t before = session.output().size();
+        session.send(curses ? "x" : "\r");
+        if (!session.waitFor("Recall saved", 5s, before)) return std::nullopt;
+        session.waitForQuiet(100ms, 5s);
+        session.send(curses ? "x" : "\x1b");
+        session.waitForMore(session.output().size(), 5s);
+        session.waitForQuiet(100ms, 5s);
+        bytes = session.output().size() - before;
+    }
+    if (curses) {
+        session.send("\r");
+        session.waitForExit(5s);
+    }
+    return bytes;
+}
+
+void measureStepBytes(const Setting& setting) {
+    const auto program = stepBytes(setting, false);
+    const auto curses = stepBytes(setting, true);
+    if (!program || !curses) {
+        std::printf("  window step bytes: the run failed\n");
+        return;
+    }
+    std::printf("  window step bytes (file submenu open, Esc): brevane %zu, curses painting "
+                "the same screens %zu, ratio %.2f\n",
+                *program, *curses, static_cast<double>(*program) / static_cast<double>(*curses));
+}
+
 // Instructions do not depend on how busy the machine is, as wall time does.
 void measureInstructions(const Setting& setting) {
     if (::access(Valgrind, X_OK) != 0) {
@@ -289,9 +334,13 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    Setting setting{
-        fs::absolute(argv[1]), fs::absolute(argv[2]), fs::absolute(argv[3]),
-        fs::temp_directory_path() / ("brevane-terminal-bench-" + std::to_string(::getpid())), ""};
+    Setting setting{fs::absolute(argv[1]),
+                    fs::absolute(argv[2]),
+                    fs::absolute(argv[3]),
+                    fs::absolute(fs::path(argv[0]).parent_path() / "brevane_curses_window_step"),
+                    fs::temp_directory_path() /
+                        ("brevane-terminal-bench-" + std::to_string(::getpid())),
+                    ""};
     const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 21;
     const std::vector<std::string> types =
         argc > 5 ? std::vector<std::string>(argv + 5, argv + argc) : StandardTypes;
@@ -306,6 +355,7 @@ int main(int argc, char** argv) {
             continue;
         }
         measureLatency(setting, runs);
+        measureStepBytes(setting);
         measureInstructions(setting);
         std::fflush(stdout);
     }
