@@ -213,6 +213,29 @@ const std::vector<ChangeCase>& changes() {
                   image.cells[row - 2] = start.cells[row - 1];
           }},
           {[](ScreenImage& image) { image = startingScreen(); }}}},
+        {"rows to the bottom moved",
+         {{[](ScreenImage& image) {
+              for (int row = 11; row <= 25; ++row)
+                  write(image, row, 66, "ROW " + std::to_string(row), 0x1E);
+          }},
+          {[](ScreenImage& image) {
+              for (int row = 11; row <= 23; ++row) // up by two, empty rows coming in
+                  image.cells[row - 1] = image.cells[row + 1];
+              image.cells[23] = image.cells[24] = ScreenImage{}.cells[0];
+          }},
+          {[](ScreenImage& image) { image = startingScreen(); }}}},
+        {"rows moved over a line kept",
+         {{[](ScreenImage& image) { write(image, 15, 3, "LINE KEPT BELOW THE BLOCK", 0x1E); }},
+          {[](ScreenImage& image) {
+              for (int row = 10; row <= 13; ++row) // up by one
+                  image.cells[row - 1] = image.cells[row];
+              image.cells[13].fill(Cell{' ', 0x17});
+          }},
+          {[](ScreenImage& image) {
+              for (int row = 14; row >= 11; --row) // and down again
+                  image.cells[row - 1] = image.cells[row - 2];
+              image.cells[9] = startingScreen().cells[9];
+          }}}},
         {"cells far apart on rows in turn", {{[](ScreenImage& image) {
              for (int row = 12; row <= 16; row += 2) {
                  write(image, row, 70, "A", 0x17);

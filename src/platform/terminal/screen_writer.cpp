@@ -105,8 +105,8 @@ void ScreenWriter::writeChanges() {
 // at the same top, are scrolled into place within a scroll region where
 // that takes fewer bytes than writing them again.
 void ScreenWriter::moveRows() {
-    if (strings_.scrollRegion.empty() || strings_.scrollForward.empty() ||
-        strings_.scrollReverse.empty())
+    if (!movesLines() && (strings_.scrollRegion.empty() || strings_.scrollForward.empty() ||
+                          strings_.scrollReverse.empty()))
         return;
     constexpr int LongestShift = 8;
     for (int row = 0; row < rowsShown(); ++row) {
@@ -152,8 +152,67 @@ bool ScreenWriter::worthScrolling(int top, int bottom, int shift, int moved) con
         else if (rowKnown(row) && same(image_.cells[row], shown_.cells[row]))
             cost += rowCost(row);
     }
-    cost += ScrollCost + distance * static_cast<int>(strings_.scrollForward.size());
-    return saved > cost;
+    return saved > cost + scrollCost(bottom, distance);
+}
+
+bool ScreenWriter::movesLines() const {
+    return (!strings_.deleteLine.empty() || !strings_.deleteLines.empty()) &&
+           (!strings_.insertLine.empty() || !strings_.insertLines.empty());
+}
+
+// About the bytes of a scroll: a move and the lines deleted, and another
+// and the lines inserted where rows below the region must come back; or
+// two scroll regions, a move and a scroll for each line.
+int ScreenWriter::scrollCost(int bottom, int distance) const {
+    constexpr int MoveCost = 8;
+    if (!movesLines())
+        return ScrollCost + distance * static_cast<int>(strings_.scrollForward.size());
+    const int lines =
+        static_cast<int>(lineStrings(strings_.deleteLine, strings_.deleteLines, distance).size());
+    return bottom >= size_.rows - 1 ? MoveCost + lines : 2 * (MoveCost + lines);
+}
+
+// The string that deletes (or inserts) count lines, by its one-line form
+// where it has no other.
+std::string ScreenWriter::lineStrings(const std::string& one, const std::string& many,
+                                      int count) const {
+    if (count == 1 && !one.empty()) return one;
+    if (!many.empty()) return withParameters(many, count);
+    std::string bytes;
+    for (int line = 0; line < count; ++line)
+        bytes += one;
+    return bytes;
+}
+
+// Rows move up by deleting lines at the region's top, down by inserting
+// them there; lines inserted (deleted) below the region put the rows under
+// it back. The cursor stays on its row, at its start.
+void ScreenWriter::moveLines(int top, int bottom, int shift) {
+    const int distance = shift > 0 ? shift : -shift;
+    const bool restore = bottom < size_.rows - 1;
+    const auto remove = [&](int row) {
+        output_.moveTo(row, 0);
+        output_.send(lineStrings(strings_.deleteLine, strings_.deleteLines, distance));
+    };
+    const auto add = [&](int row) {
+        output_.moveTo(row, 0);
+        output_.send(lineStrings(strings_.insertLine, strings_.insertLines, distance));
+    };
+    if (shift > 0) {
+        remove(top);
+        if (restore) add(bottom - distance + 1);
+    } else {
+        if (restore) remove(bottom - distance + 1);
+        add(top);
+    }
+}
+
+// Rows scrolled in are blanks of the terminal's own colours, or of the
+// pen's background where it erases in colour: where that is how an empty
+// cell looks, they need not be written.
+bool ScreenWriter::scrolledInEmpty() const {
+    return (strings_.colourMode == ColourMode::Monochrome || strings_.erasesInColour) &&
+           output_.penIs(penOf(EmptyCell));
 }
 
 // About the bytes that writing the row takes: its characters but the
@@ -178,27 +237,38 @@ std::string ScreenWriter::fullScrollRegion() const {
 // for a negative shift); the rows scrolled in are blank, to be written.
 void ScreenWriter::scroll(int top, int bottom, int shift) {
     const int distance = shift > 0 ? shift : -shift;
-    output_.send(withParameters(strings_.scrollRegion, top, bottom));
-    output_.forget(); // setting the region moves the cursor home
-    output_.moveTo(shift > 0 ? bottom : top, 0);
-    for (int line = 0; line < distance; ++line)
-        output_.send(shift > 0 ? strings_.scrollForward : strings_.scrollReverse);
-    output_.send(fullScrollRegion());
-    output_.forget();
+    if (movesLines()) {
+        moveLines(top, bottom, shift);
+    } else {
+        output_.send(withParameters(strings_.scrollRegion, top, bottom));
+        output_.forgetCursor(); // setting the region moves the cursor home
+        output_.moveTo(shift > 0 ? bottom : top, 0);
+        for (int line = 0; line < distance; ++line)
+            output_.send(shift > 0 ? strings_.scrollForward : strings_.scrollReverse);
+        output_.send(fullScrollRegion());
+        output_.forgetCursor();
+    }
+    const bool empty = scrolledInEmpty();
+    const auto scrolledIn = [&](int row) {
+        known_[row].reset();
+        if (!empty) return;
+        shown_.cells[row].fill(EmptyCell);
+        known_[row].set();
+    };
     if (shift > 0) {
         for (int row = top; row <= bottom - distance; ++row) {
             shown_.cells[row] = shown_.cells[row + distance];
             known_[row] = known_[row + distance];
         }
         for (int row = bottom - distance + 1; row <= bottom; ++row)
-            known_[row].reset();
+            scrolledIn(row);
     } else {
         for (int row = bottom; row >= top + distance; --row) {
             shown_.cells[row] = shown_.cells[row - distance];
             known_[row] = known_[row - distance];
         }
         for (int row = top; row < top + distance; ++row)
-            known_[row].reset();
+            scrolledIn(row);
     }
 }
 

@@ -53,6 +53,11 @@ class ScreenWriter {
     int movedRows(int row, int shift) const;
     bool worthScrolling(int top, int bottom, int shift, int moved) const;
     void scroll(int top, int bottom, int shift);
+    bool movesLines() const;
+    int scrollCost(int bottom, int distance) const;
+    std::string lineStrings(const std::string& one, const std::string& many, int count) const;
+    void moveLines(int top, int bottom, int shift);
+    bool scrolledInEmpty() const;
     int rowCost(int row) const;
     bool rowKnown(int row) const { return known_[row].all(); }
     std::string fullScrollRegion() const;

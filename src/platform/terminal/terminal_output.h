@@ -32,6 +32,8 @@ class TerminalOutput {
     void resize(int rows, int columns);
     // What the terminal shows is unknown: the cursor, attributes and colours.
     void forget();
+    // Where the cursor stands is unknown; the attributes and colours are not.
+    void forgetCursor() { cursorKnown_ = false; }
     // The terminal clears its screen in its own colours (or in the pen's,
     // where it erases in colour); the cursor is at the top left.
     void clear(const Pen& pen);

@@ -79,6 +79,10 @@ TerminalStrings stringsOfEntry(bool utf8, bool noColour,
     strings.scrollRegion = terminfoString("csr");
     strings.scrollForward = terminfoString("ind");
     strings.scrollReverse = terminfoString("ri");
+    strings.deleteLine = terminfoString("dl1");
+    strings.deleteLines = terminfoString("dl");
+    strings.insertLine = terminfoString("il1");
+    strings.insertLines = terminfoString("il");
     strings.fullScreenOn = terminfoString("smcup");
     strings.fullScreenOff = terminfoString("rmcup");
     strings.keypadOn = terminfoString("smkx");

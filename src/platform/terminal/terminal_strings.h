@@ -22,8 +22,10 @@ struct TerminalStrings {
     // Erasing: clear, ech; whether erased cells take the background colour (bce).
     std::string clearScreen, eraseCharacters;
     bool erasesInColour = false;
-    // Scrolling a part of the screen: csr, ind, ri.
+    // Scrolling a part of the screen: csr, ind, ri; or deleting and
+    // inserting lines: dl1, dl, il1, il.
     std::string scrollRegion, scrollForward, scrollReverse;
+    std::string deleteLine, deleteLines, insertLine, insertLines;
     // Video attributes: sgr0, bold, blink, rev; the line-drawing set: smacs,
     // rmacs, enacs.
     std::string normal, bold, blink, reverse;
