@@ -14,30 +14,10 @@
 #include <vector>
 
 #include "files/text_file.h"
+#include "platform/headless/traffic_bytes.h"
 #include "traffic/message_list.h"
 
 namespace {
-
-class Bytes : public brevane::ByteSource {
-  public:
-    Bytes(std::string_view bytes, std::size_t chunk) : bytes_(bytes), chunk_(chunk) {}
-    long read(char* buffer, std::size_t size) override {
-        const std::size_t n = std::min({size, chunk_, bytes_.size() - position_});
-        std::memcpy(buffer, bytes_.data() + position_, n);
-        position_ += n;
-        return static_cast<long>(n);
-    }
-    bool seek(std::uint64_t offset) override {
-        if (offset > bytes_.size()) return false;
-        position_ = offset;
-        return true;
-    }
-
-  private:
-    std::string_view bytes_;
-    std::size_t chunk_;
-    std::size_t position_ = 0;
-};
 
 void check(bool condition) {
     if (!condition) std::abort();
@@ -51,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::size_t chunk = 1 + (data[0] >> 6) * 41;
     const std::string_view content(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    Bytes bytes(content, chunk);
+    brevane::TrafficBytes bytes(std::string(content), chunk);
     brevane::TrafficStream stream(bytes, bufferSize);
     const brevane::MessageList list(stream);
     check(!list.failed());
@@ -61,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(list.size() == deLines);
 
     std::vector<brevane::MessageRow> rows;
-    Bytes again(content, chunk);
+    brevane::TrafficBytes again(std::string(content), chunk);
     brevane::forEachRow(again, list, [&](const brevane::MessageRow& row) { rows.push_back(row); });
     check(rows.size() == list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {

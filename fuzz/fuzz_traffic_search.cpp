@@ -11,28 +11,13 @@
 #include <string_view>
 
 #include "files/text_file.h"
+#include "platform/headless/traffic_bytes.h"
 #include "traffic/traffic_stream.h"
 
 namespace {
 
-class Bytes : public brevane::ByteSource {
-  public:
-    Bytes(std::string_view bytes, std::size_t chunk) : bytes_(bytes), chunk_(chunk) {}
-    long read(char* buffer, std::size_t size) override {
-        const std::size_t n = std::min({size, chunk_, bytes_.size() - position_});
-        std::memcpy(buffer, bytes_.data() + position_, n);
-        position_ += n;
-        return static_cast<long>(n);
-    }
-
-  private:
-    std::string_view bytes_;
-    std::size_t chunk_;
-    std::size_t position_ = 0;
-};
-
 void checkLines(std::string_view content, std::size_t bufferSize, std::size_t chunk) {
-    Bytes bytes(content, chunk);
+    brevane::TrafficBytes bytes(std::string(content), chunk);
     brevane::TrafficStream stream(bytes, bufferSize);
     std::vector<std::string> expected = brevane::files::splitLines(std::string(content));
     std::string line;
@@ -48,7 +33,7 @@ void checkLines(std::string_view content, std::size_t bufferSize, std::size_t ch
 
 void checkSearch(std::string_view content, std::size_t bufferSize, std::size_t chunk,
                  std::string_view key, bool wholeLine) {
-    Bytes bytes(content, chunk);
+    brevane::TrafficBytes bytes(std::string(content), chunk);
     brevane::TrafficStream stream(bytes, bufferSize);
     std::string line;
     std::size_t found = 0;

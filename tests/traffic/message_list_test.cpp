@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <regex>
 
-#include "support/traffic_bytes.h"
+#include "platform/headless/traffic_bytes.h"
 
 namespace brevane {
 
@@ -16,8 +16,6 @@ void PrintTo(const MessageRow& row, std::ostream* os) {
 }
 
 namespace {
-
-using testing::TrafficBytes;
 
 // One message of each kind the list must read, LF line ends.
 const std::string Traffic = "ZCZC AB123\n"

@@ -5,12 +5,10 @@
 #include <algorithm>
 
 #include "files/text_file.h"
-#include "support/traffic_bytes.h"
+#include "platform/headless/traffic_bytes.h"
 
 namespace brevane {
 namespace {
-
-using testing::TrafficBytes;
 
 using namespace std::string_literals;
 

@@ -5,7 +5,7 @@
 
 #include "traffic/traffic_stream.h"
 
-namespace brevane::testing {
+namespace brevane {
 
 // A traffic file in memory, handed out at most chunk bytes a read so that
 // lines and keys straddle the reads; a read that starts at or past
@@ -34,4 +34,4 @@ class TrafficBytes : public ByteSource {
     std::size_t position_ = 0;
 };
 
-} // namespace brevane::testing
+} // namespace brevane
