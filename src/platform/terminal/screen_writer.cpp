@@ -121,7 +121,7 @@ void ScreenWriter::moveRows() {
                 const int top = shift > 0 ? row : row + shift;
                 const int bottom = shift > 0 ? row + moved - 1 + shift : row + moved - 1;
                 if (!worthScrolling(top, bottom, shift, moved)) continue;
-                scroll(top, bottom, shift);
+                scroll(top, toBottom(bottom, shift) ? size_.rows - 1 : bottom, shift);
                 row += moved - 1;
                 distance = LongestShift;
                 break;
@@ -153,6 +153,37 @@ bool ScreenWriter::worthScrolling(int top, int bottom, int shift, int moved) con
             cost += rowCost(row);
     }
     return saved > cost + scrollCost(bottom, distance);
+}
+
+// A region that ends above the terminal's last row takes lines put back
+// below it; none are where the rows below it look the same moved as well,
+// and those that come in at the bottom are empty.
+bool ScreenWriter::toBottom(int bottom, int shift) const {
+    const int last = size_.rows - 1;
+    if (!movesLines() || rowsShown() != size_.rows || bottom >= last) return false;
+    const auto empty = [&](int row) {
+        return std::all_of(image_.cells[row].begin(), image_.cells[row].end(),
+                           [](const Cell& cell) { return cell == EmptyCell; });
+    };
+    for (int row = bottom + 1; row <= last; ++row) {
+        const int from = row + shift;
+        if (from > last) {
+            if (!empty(row)) return false;
+        } else if (!rowKnown(from) || !same(image_.cells[row], shown_.cells[from])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Where the rows to scroll in are to be mostly empty, the pen of an empty
+// cell is taken first, so that they come in much as they are to look.
+void ScreenWriter::takeEmptyPen(int first, int count) {
+    if (strings_.colourMode != ColourMode::Monochrome && !strings_.erasesInColour) return;
+    long empty = 0;
+    for (int row = first; row < first + count; ++row)
+        empty += std::count(image_.cells[row].begin(), image_.cells[row].end(), EmptyCell);
+    if (2 * empty >= static_cast<long>(count) * ScreenColumns) output_.usePen(penOf(EmptyCell));
 }
 
 bool ScreenWriter::movesLines() const {
@@ -237,6 +268,7 @@ std::string ScreenWriter::fullScrollRegion() const {
 // for a negative shift); the rows scrolled in are blank, to be written.
 void ScreenWriter::scroll(int top, int bottom, int shift) {
     const int distance = shift > 0 ? shift : -shift;
+    takeEmptyPen(shift > 0 ? bottom - distance + 1 : top, distance);
     if (movesLines()) {
         moveLines(top, bottom, shift);
     } else {

@@ -54,6 +54,8 @@ class ScreenWriter {
     bool worthScrolling(int top, int bottom, int shift, int moved) const;
     void scroll(int top, int bottom, int shift);
     bool movesLines() const;
+    bool toBottom(int bottom, int shift) const;
+    void takeEmptyPen(int first, int count);
     int scrollCost(int bottom, int distance) const;
     std::string lineStrings(const std::string& one, const std::string& many, int count) const;
     void moveLines(int top, int bottom, int shift);
