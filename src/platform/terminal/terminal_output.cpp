@@ -33,7 +33,13 @@ TerminalOutput::TerminalOutput(const TerminalStrings& strings, int rows, int col
                                OutputSink sink)
     : strings_(strings), sink_(std::move(sink)), rows_(rows), columns_(columns),
       usesLineDrawing_(std::any_of(strings.glyphs.begin(), strings.glyphs.end(),
-                                   [](const Glyph& glyph) { return glyph.lineDrawing; })) {}
+                                   [](const Glyph& glyph) { return glyph.lineDrawing; })),
+      normalKeepingSet_(strings.normal) {
+    const std::string& set = strings.lineDrawingOff;
+    if (const std::size_t at = set.empty() ? std::string::npos : normalKeepingSet_.find(set);
+        at != std::string::npos)
+        normalKeepingSet_.erase(at, set.size());
+}
 
 void TerminalOutput::resize(int rows, int columns) {
     rows_ = rows;
@@ -217,7 +223,9 @@ void TerminalOutput::turnOff(const Pen& pen) {
                      (was.foreground != DefaultColour && wanted.foreground == DefaultColour);
     if (!off) return;
     if (!penKnown_ && usesLineDrawing_) attribute(strings_.lineDrawingOff);
-    attribute(strings_.normal);
+    // Once a whole reset has chosen the plain character set, the set is
+    // known here (left above where it was not), and need not be chosen again.
+    attribute(penKnown_ ? normalKeepingSet_ : strings_.normal);
     pen_ = Pen{};
     penKnown_ = true;
 }

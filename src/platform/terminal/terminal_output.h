@@ -86,6 +86,9 @@ class TerminalOutput {
     OutputSink sink_;
     int rows_, columns_;
     bool usesLineDrawing_;
+    // The string that ends all attributes, without the choice of the plain
+    // character set where it makes one.
+    std::string normalKeepingSet_;
     std::string pending_;
     // The attribute strings of one change that are select graphic
     // rendition sequences are sent as one, their parameters joined.
