@@ -1,5 +1,7 @@
 #include "emulated_printer.h"
 
+#include "loopback_port.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <csignal>
@@ -26,32 +28,6 @@ using namespace std::chrono_literals;
 
 constexpr const char* Emulator = "/usr/sbin/ippeveprinter";
 constexpr auto StartLimit = 10s;
-
-int freePort() {
-    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = -1;
-    if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    if (s >= 0) ::close(s);
-    return port;
-}
-
-bool answers(int port) {
-    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    const bool connected =
-        s >= 0 && ::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    if (s >= 0) ::close(s);
-    return connected;
-}
 
 // IPP_MEDIA_COL=... as the print command is given it, to media-col.
 std::map<std::string, std::string> attributesIn(const fs::path& file) {
@@ -88,7 +64,7 @@ std::string EmulatedPrinter::start() {
     fs::permissions(command, fs::perms::owner_all);
     fs::create_directories(directory_ / "spool");
     for (int attempt = 0; attempt < 3; ++attempt)
-        if (startOn(freePort())) return "";
+        if (startOn(freeLoopbackPort())) return "";
     return "ippeveprinter did not answer:\n" + readBytes(directory_ / "printer.out");
 }
 
@@ -138,7 +114,7 @@ bool EmulatedPrinter::startOn(int port) {
          std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(20ms)) {
         int status = 0;
         if (::waitpid(printer_, &status, WNOHANG) == printer_) break;
-        if (answers(port)) {
+        if (answersOnLoopback(port)) {
             uri_ = "ipp://localhost:" + portText + "/ipp/print";
             return true;
         }

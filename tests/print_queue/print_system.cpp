@@ -1,5 +1,7 @@
 #include "print_system.h"
 
+#include "loopback_port.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -40,30 +42,6 @@ constexpr const char* ServerBin = "/usr/lib/cups";
 constexpr const char* DataDir = "/usr/share/cups";
 constexpr auto StartLimit = 10s;
 
-sockaddr_in loopback(int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    return address;
-}
-
-// A port of the loopback address that nothing listens on now. Another
-// process may take it before cupsd does; start() then tries another.
-int freePort() {
-    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = loopback(0);
-    socklen_t length = sizeof address;
-    int port = -1;
-    if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    if (s >= 0) ::close(s);
-    return port;
-}
-
-// Runs a program, named by its full path, with the output and error output going to the file;
-// its exit status, or -1 when it could not be run.
 int runProgram(const std::vector<std::string>& arguments, const fs::path& output) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
@@ -113,7 +91,7 @@ std::string PrintSystem::start() {
                                            fs::perms::others_exec);
     std::string why;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const int port = freePort();
+        const int port = freeLoopbackPort();
         if (port < 0) return "no free port on 127.0.0.1";
         why = startOn(port);
         if (why.empty()) return why;
@@ -160,15 +138,6 @@ std::string PrintSystem::writeConfiguration(int port) const {
     return "127.0.0.1:" + std::to_string(port);
 }
 
-bool PrintSystem::answers(int port) const {
-    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in address = loopback(port);
-    const bool connected =
-        s >= 0 && ::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    if (s >= 0) ::close(s);
-    return connected;
-}
-
 std::string PrintSystem::startOn(int port) {
     stop();
     const fs::path top = directory_.path();
@@ -209,7 +178,7 @@ std::string PrintSystem::startOn(int port) {
             cupsd_ = -1;
             return "cupsd ended at once:" + logTail();
         }
-        if (answers(port)) {
+        if (answersOnLoopback(port)) {
             // Its clients, the program's printer commands among them, talk
             // to this print system only.
             ::setenv("CUPS_SERVER", server_.c_str(), 1);

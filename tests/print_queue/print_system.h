@@ -41,7 +41,6 @@ class PrintSystem {
   private:
     std::string startOn(int port);
     std::string writeConfiguration(int port) const;
-    bool answers(int port) const;
     // The last lines of cupsd's logs, to say why it stopped.
     std::string logTail() const;
     void stop();
